@@ -1,0 +1,28 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace engine {
+
+// Replaces the file with exactly these bytes, or leaves the old one untouched: writes a temporary file in the
+// same folder, syncs it, renames it over the target and syncs the folder. Creates missing parent folders.
+// Returns false and logs an error on failure.
+bool writeFileAtomic(const std::filesystem::path& file, std::string_view bytes);
+
+// The whole content of a regular file; nullopt when it is absent, not a regular file or unreadable
+// (the reason goes to *error when given). Logs nothing: callers decide whether absence matters.
+std::optional<std::string> readFile(const std::filesystem::path& file, std::error_code* error = nullptr);
+
+// Deletes temporary files that an interrupted writeFileAtomic left next to the target. The target itself
+// is always the last complete write, so they hold nothing worth keeping. Returns how many were removed.
+int removeStaleTemporaries(const std::filesystem::path& file);
+
+// Renames the file to "<name>.<tag>-<UTC timestamp>" (plus "-N" if taken) in the same folder so that it is kept
+// but no longer read. Returns the new path, or nullopt (logged) when the rename failed.
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string_view tag);
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// The typed key-value store that keeps the player's progress: one file, loaded at construction, written
+// atomically. Each key holds one value (int, 32-bit float or string); a set with another type replaces it; a
+// read as another type returns the default. Values come back exactly (strings byte for byte, floats bit for bit).
+#include "engine/storage/prefs.h"
+#include "engine/storage/settings_format.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SettingsStore {
+public:
+    // Seconds an unsaved change waits before tick() writes it.
+    static constexpr double kAutosaveDelay = 1.0;
+
+    // Loads the file if present. A corrupt, truncated or newer-format file is moved aside
+    // ("<name>.corrupt-<timestamp>"), logged as an error, and the store starts empty. Leftover temporary files
+    // of an interrupted save are removed.
+    explicit SettingsStore(std::filesystem::path file);
+    // Saves unsaved changes; uninstalls itself from Prefs.
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    int getInt(std::string_view key, int def = 0) const;
+    float getFloat(std::string_view key, float def = 0) const;
+    std::string getString(std::string_view key, const std::string& def = "") const;
+
+    // An empty key is refused with a warning. Setting the value a key already holds changes nothing.
+    void setInt(std::string_view key, int v);
+    void setFloat(std::string_view key, float v);
+    void setString(std::string_view key, std::string_view v);
+
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Writes every value now, atomically. On failure: returns false, logs, and keeps the values and the dirty flag.
+    bool save();
+    // Once per frame with the real (unscaled, monotonic) time: saves when unsaved changes are at least
+    // kAutosaveDelay old. After a failed save it retries later, waiting longer each time (up to a minute).
+    void tick(double realNow);
+
+    bool dirty() const { return dirty_; }
+    size_t size() const { return values_.size(); }
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    void load();
+    void put(std::string_view key, SettingsValue v);
+    void markDirty();
+    template <typename T>
+    const T* find(std::string_view key) const;
+
+    std::filesystem::path file_;
+    SettingsMap values_;
+    bool dirty_ = false;
+    std::optional<double> dirtySince_;  // first tick() that saw the unsaved change
+    double retryDelay_ = kAutosaveDelay;
+};
+
+}  // namespace engine
