@@ -38,7 +38,8 @@ TEST(Easing, EveryCurveStartsAtZeroAndLandsOnOne) {
 
 TEST(Easing, InOutCurvesPassThroughTheMiddle) {
     for (const auto& c : allCurves()) {
-        if (std::string(c.name).starts_with("easeInOut")) EXPECT_NEAR(c.fn(0.5f), 0.5f, 1e-5f) << c.name;
+        if (!std::string(c.name).starts_with("easeInOut")) continue;
+        EXPECT_NEAR(c.fn(0.5f), 0.5f, 1e-5f) << c.name;
     }
 }
 
