@@ -24,6 +24,7 @@ public:
     Vector3 localPos, parentOffset, euler, scale{1, 1, 1};
     Color tint = Color::white();
     bool isAlive = true, active = true, hasColor = true;
+    bool record = true;  // off where a test counts heap allocations
     std::vector<Call> calls;
     std::function<void(std::string_view, const TweenValue&)> onCall;
 
@@ -31,7 +32,7 @@ public:
 
     bool alive() const override { return isAlive; }
     void callMethod(std::string_view name, const TweenValue& arg) override {
-        calls.push_back({std::string(name), arg});
+        if (record) calls.push_back({std::string(name), arg});
         if (onCall) onCall(name, arg);
     }
     const void* identity() const override { return this; }
