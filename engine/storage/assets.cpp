@@ -98,10 +98,7 @@ std::optional<fs::path> resolve(std::string_view pathWithoutExtension, std::span
 }
 
 std::optional<std::string> readText(std::string_view pathWithoutExtension) {
-    if (!isSafeAssetPath(pathWithoutExtension) || rootPath().empty()) {
-        checkPath(pathWithoutExtension, false);  // logs why
-        return std::nullopt;
-    }
+    if (!checkPath(pathWithoutExtension, false)) return std::nullopt;
     auto file = resolve(pathWithoutExtension, kTextExtensions);
     if (!file) {
         logWarning("assets: no text asset '" + printable(pathWithoutExtension) + "' under '" + rootPath().string() +

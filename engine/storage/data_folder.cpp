@@ -52,8 +52,11 @@ fs::path dataFolder() {
 
     if (fs::is_directory(folder, ec)) return folder;
     fs::create_directories(folder.parent_path(), ec);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        logError("cannot create the data folder '" + folder.string() + "': " + std::strerror(errno));
+    if (::mkdir(folder.c_str(), 0700) != 0) {
+        int err = errno;
+        if (err != EEXIST || !fs::is_directory(folder, ec))  // EEXIST from a race is fine, from a file is not
+            logError("cannot create the data folder '" + folder.string() + "': " + std::strerror(err));
+    }
     return folder;
 }
 

@@ -2,6 +2,7 @@
 // The typed key-value store that keeps the player's progress: one file, loaded at construction, written
 // atomically. Each key holds one value (int, 32-bit float or string); a set with another type replaces it; a
 // read as another type returns the default. Values come back exactly (strings byte for byte, floats bit for bit).
+// Main thread only.
 #include "engine/storage/prefs.h"
 #include "engine/storage/settings_format.h"
 

@@ -38,14 +38,14 @@ TEST(BinarySerializer, RoundTripsEveryType) {
     w.bytes("RAW!");
 
     engine::BinaryReader r(w.data());
-    uint8_t u8;
-    uint16_t u16;
-    int32_t i32;
-    uint32_t u32;
-    int64_t i64;
-    uint64_t u64;
-    float f32;
-    double f64;
+    uint8_t u8 = 0;
+    uint16_t u16 = 0;
+    int32_t i32 = 0;
+    uint32_t u32 = 0;
+    int64_t i64 = 0;
+    uint64_t u64 = 0;
+    float f32 = 0;
+    double f64 = 0;
     bool b = true;
     std::string s1, s2, raw;
     EXPECT_TRUE(r.u8(u8) && r.u16(u16) && r.i32(i32) && r.u32(u32) && r.i64(i64) && r.u64(u64) && r.f32(f32) &&

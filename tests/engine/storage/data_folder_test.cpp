@@ -1,5 +1,6 @@
 #include "engine/storage/data_folder.h"
 
+#include "engine/core/log.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -76,4 +77,12 @@ TEST_F(DataFolderTest, ARelativeOverrideBecomesAbsolute) {
     EXPECT_TRUE(folder.is_absolute());
     EXPECT_EQ(folder, fs::current_path() / "some-relative-data-dir");
     fs::remove(folder);
+}
+
+TEST_F(DataFolderTest, AFileInTheWayIsReported) {
+    writeRaw(dir / "taken", "a file, not a folder");
+    engine::setDataFolderOverride(dir / "taken");
+    engine::LogCapture log;
+    EXPECT_EQ(engine::dataFolder(), dir / "taken");
+    EXPECT_TRUE(log.contains("cannot create the data folder"));
 }
