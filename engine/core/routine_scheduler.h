@@ -1,0 +1,76 @@
+#pragma once
+// Runs routines for one world: starts them, resumes their waits each frame, stops them.
+// Main thread only. See routine.h for the wait rules.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    // Destroys every routine's frames (their locals' destructors run); none resumes.
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // Runs the body at once up to its first wait; a body that never waits ends inside start().
+    // The handle is valid even then (running() is false). An empty Routine yields an invalid handle.
+    RoutineHandle start(Routine r, RoutineOwner owner, std::string name = {});
+
+    // Stopping frees the routine's frames (locals' destructors run) and never resumes it. A
+    // routine that stops itself, or one whose code is on the stack, runs on to its next wait and
+    // is freed there. Unknown or ended handles are ignored.
+    void stop(RoutineHandle h);
+    // Stops every routine of the owner started under that name. An empty name matches none.
+    void stopNamed(RoutineOwner owner, std::string_view name);
+    void stopOwner(RoutineOwner owner);
+    void stopAll();
+
+    bool running(RoutineHandle h) const;
+    // The routine whose code runs now (invalid outside routine code).
+    RoutineHandle current() const;
+
+    // Once per frame: resumes the second, frame, condition and routine waits that are due, in start
+    // order. Routines started during the pass run to their first wait and are not resumed again in
+    // it. Calling update() from inside a routine is refused with an error log.
+    void update(float scaledDt, float realDt);
+    // Resumes the end-of-frame waits armed before this call.
+    void endOfFrame();
+
+    // Routines running now (nested routines are part of their caller).
+    std::size_t count() const { return live_; }
+    std::size_t count(RoutineOwner owner) const;
+
+private:
+    friend void detail::arm(detail::RoutineEntry&, Routine::Handle, detail::WaitKind);
+    friend bool detail::awaitedRoutineDone(const detail::RoutineEntry&, std::uint64_t);
+
+    detail::RoutineEntry* find(std::uint64_t id) const;
+    static bool isRunning(const detail::RoutineEntry& e);
+    void resume(detail::RoutineEntry& e);
+    bool checkCondition(detail::RoutineEntry& e);
+    void stopEntry(detail::RoutineEntry& e);
+    void destroyFrames(detail::RoutineEntry& e);
+    void compactIfIdle(bool force);
+
+    // In start order, so ids ascend; freed entries linger until no pass walks the list.
+    std::vector<std::unique_ptr<detail::RoutineEntry>> entries_;
+    std::size_t live_ = 0;
+    std::size_t dead_ = 0;
+    std::uint64_t updatePass_ = 0;
+    std::uint64_t endPass_ = 0;
+    int busy_ = 0;  // passes, resumes and frame teardowns on the stack
+    bool inUpdate_ = false;
+    bool inEndOfFrame_ = false;
+    bool destroying_ = false;
+    detail::RoutineEntry* current_ = nullptr;
+};
+
+}  // namespace engine
