@@ -1,6 +1,7 @@
 #include "engine/storage/settings_store.h"
 
 #include "engine/core/log.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/file_io.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ bool sameValue(const SettingsValue& a, const SettingsValue& b) {
     return a == b;
 }
 }  // namespace
+
+std::filesystem::path SettingsStore::defaultFile() { return dataFolder() / "settings.dat"; }
 
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) { load(); }
 

@@ -17,6 +17,8 @@ class SettingsStore {
 public:
     // Seconds an unsaved change waits before tick() writes it.
     static constexpr double kAutosaveDelay = 1.0;
+    // Where the app keeps its settings: "settings.dat" in dataFolder().
+    static std::filesystem::path defaultFile();
 
     // Loads the file if present. A corrupt, truncated or newer-format file is moved aside
     // ("<name>.corrupt-<timestamp>"), logged as an error, and the store starts empty. Leftover temporary files

@@ -1,40 +1,13 @@
 #include "engine/storage/file_io.h"
 
 #include "engine/core/log.h"
+#include "file_size_limit.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-
-#include <sys/resource.h>
-
 using namespace storage_test;
 namespace fs = std::filesystem;
-
-namespace {
-
-// Makes every write beyond `bytes` fail with EFBIG; works for root too, unlike a read-only folder.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        old_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit lim = saved_;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, old_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*old_)(int) = nullptr;
-};
-
-}  // namespace
 
 TEST(FileIo, WritesAndReadsAnyBytes) {
     TempFolder dir;

@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/blob.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/file_io.h"
+#include "file_size_limit.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +12,10 @@
 #include <bit>
 #include <cfloat>
 #include <climits>
-#include <csignal>
 #include <cmath>
 #include <limits>
 #include <memory>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace storage_test;
@@ -221,16 +221,8 @@ TEST_F(SettingsStoreTest, FailingWriteKeepsTheOldFileAndTheValuesInMemory) {
     store->setString("big", std::string(64 * 1024, 'b'));
     engine::LogCapture log;
     {
-        // Every write past 4 KiB fails (EFBIG), even for root.
-        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit lim = saved;
-        lim.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &lim);
+        FileSizeLimit limit(4096);
         EXPECT_FALSE(store->save());
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
     }
     EXPECT_TRUE(store->dirty());
     EXPECT_EQ(store->getInt("coins"), 20);
@@ -397,4 +389,12 @@ TEST_F(SettingsStoreTest, FailedAutosaveRetriesLaterAndLessOften) {
     store->tick(15.0);
     EXPECT_FALSE(store->dirty());
     EXPECT_EQ(engine::SettingsStore(file).getInt("score"), 1);
+}
+
+TEST_F(SettingsStoreTest, DefaultFileLivesInTheDataFolder) {
+    engine::setDataFolderOverride(dir / "data");
+    const fs::path f = engine::SettingsStore::defaultFile();
+    engine::resetDataFolderOverride();
+    EXPECT_EQ(f, dir / "data/settings.dat");
+    EXPECT_TRUE(fs::is_directory(dir / "data"));
 }
