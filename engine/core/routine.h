@@ -143,8 +143,6 @@ struct RoutineEntry {
     int frames = 0;                              // updates still to wait
     const std::function<bool()>* pred = nullptr; // lives in the suspended frame's awaiter
     std::uint64_t awaited = 0;                   // routine id
-    std::uint64_t armedUpdate = 0;               // update pass count when the wait began
-    std::uint64_t armedEnd = 0;                  // end-of-frame pass count when the wait began
 
     bool executing = false;      // its code is on the stack: stop is deferred until it suspends
     bool finished = false;       // the outermost body returned

@@ -52,8 +52,6 @@ void arm(RoutineEntry& e, Routine::Handle h, WaitKind kind) {
     e.wait = kind;
     e.elapsed = 0;
     e.pred = nullptr;
-    e.armedUpdate = e.scheduler->updatePass_;
-    e.armedEnd = e.scheduler->endPass_;
 }
 
 bool awaitedRoutineDone(const RoutineEntry& e, std::uint64_t id) {
@@ -82,8 +80,6 @@ RoutineHandle RoutineScheduler::start(Routine r, RoutineOwner owner, std::string
     e.id = nextRoutineId();
     e.owner = owner;
     e.name = std::move(name);
-    e.armedUpdate = updatePass_;
-    e.armedEnd = endPass_;
     entries_.push_back(std::move(owned));
     e.leaf = r.release();
     e.leaf.promise().entry = &e;
@@ -151,14 +147,14 @@ void RoutineScheduler::update(float scaledDt, float realDt) {
     }
     inUpdate_ = true;
     ++busy_;
-    const std::uint64_t pass = ++updatePass_;
     const double scaled = nonNegative(scaledDt);
     const double real = nonNegative(realDt);
-    // Routines started during the pass are appended past n and armed in this pass: both skip them.
+    // A routine resumed in this pass re-arms behind the walk, and those started in it are appended
+    // past n: none is resumed twice in one pass.
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
         detail::RoutineEntry& e = *entries_[i];
-        if (e.destroyed || e.executing || e.armedUpdate >= pass) continue;
+        if (e.destroyed || e.executing) continue;
         bool due = false;
         switch (e.wait) {
             case detail::WaitKind::Seconds:
@@ -198,12 +194,10 @@ void RoutineScheduler::endOfFrame() {
     }
     inEndOfFrame_ = true;
     ++busy_;
-    const std::uint64_t pass = ++endPass_;
     const std::size_t n = entries_.size();
     for (std::size_t i = 0; i < n; ++i) {
         detail::RoutineEntry& e = *entries_[i];
-        if (e.destroyed || e.executing || e.wait != detail::WaitKind::EndOfFrame || e.armedEnd >= pass)
-            continue;
+        if (e.destroyed || e.executing || e.wait != detail::WaitKind::EndOfFrame) continue;
         resume(e);
     }
     --busy_;

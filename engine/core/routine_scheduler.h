@@ -49,7 +49,6 @@ public:
     std::size_t count(RoutineOwner owner) const;
 
 private:
-    friend void detail::arm(detail::RoutineEntry&, Routine::Handle, detail::WaitKind);
     friend bool detail::awaitedRoutineDone(const detail::RoutineEntry&, std::uint64_t);
 
     detail::RoutineEntry* find(std::uint64_t id) const;
@@ -64,8 +63,6 @@ private:
     std::vector<std::unique_ptr<detail::RoutineEntry>> entries_;
     std::size_t live_ = 0;
     std::size_t dead_ = 0;
-    std::uint64_t updatePass_ = 0;
-    std::uint64_t endPass_ = 0;
     int busy_ = 0;  // passes, resumes and frame teardowns on the stack
     bool inUpdate_ = false;
     bool inEndOfFrame_ = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@ struct DuringRaiseCase {
     std::function<void(Event<>&, std::vector<Connection>&, Recorder&)> firstHandlerDoes;
     std::vector<std::string> firstRaise;
     std::vector<std::string> secondRaise;
+    friend void PrintTo(const DuringRaiseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EventDuringRaise : public testing::TestWithParam<DuringRaiseCase> {};

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -102,6 +103,7 @@ struct WaitCase {
     float scaledDt;
     float realDt;
     const char* resumesAt;
+    friend void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RoutineWaits : public testing::TestWithParam<WaitCase> {};
@@ -555,6 +557,7 @@ struct ThrowCase {
     const char* name;
     std::function<Routine(Trace&)> make;
     Trace freed;
+    friend void PrintTo(const ThrowCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RoutineExceptions : public testing::TestWithParam<ThrowCase> {};
