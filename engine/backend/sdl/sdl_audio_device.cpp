@@ -1,0 +1,191 @@
+#include "engine/backend/sdl/sdl_audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kInitialChannels = 32;
+constexpr int kMaxChannels = 256;
+
+int mixVolume(float v) { return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+
+}  // namespace
+
+struct SdlAudioDevice::Impl {
+    enum class State { Closed, Open, Unavailable };
+    State state = State::Closed;
+    std::unordered_map<std::string, Mix_Chunk*> chunks;
+    std::unordered_map<std::string, Mix_Music*> tracks;
+    std::unordered_set<std::string> refused;  // logged once each
+    std::vector<VoiceId> channelVoice;        // the voice each channel was last given
+    VoiceId nextVoice = 1;
+    bool musicOn = false;
+
+    bool open() {
+        if (state != State::Closed) return state == State::Open;
+        state = State::Unavailable;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            logWarning(std::string("audio: no audio device (") + SDL_GetError() + "); sound is off");
+            return false;
+        }
+        if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+            logInfo(std::string("audio: OGG support unavailable: ") + Mix_GetError());
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            logWarning(std::string("audio: cannot open the mixer (") + Mix_GetError() + "); sound is off");
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        channelVoice.assign(size_t(Mix_AllocateChannels(kInitialChannels)), kNoVoice);
+        state = State::Open;
+        return true;
+    }
+
+    void close() {
+        if (state != State::Open) return;
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        for (auto& [path, c] : chunks) Mix_FreeChunk(c);
+        for (auto& [path, m] : tracks) Mix_FreeMusic(m);
+        chunks.clear();
+        tracks.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        state = State::Closed;
+    }
+
+    bool refuse(const AudioClip& clip, const char* why) {
+        std::string key = clip.path().empty() ? clip.name() : clip.path().string();
+        if (refused.insert(key).second) logWarning("audio: cannot play '" + clip.name() + "': " + why);
+        return false;
+    }
+
+    Mix_Chunk* chunk(const AudioClip& clip) {
+        if (!open()) return nullptr;
+        if (clip.path().empty()) {
+            refuse(clip, "no file");
+            return nullptr;
+        }
+        std::string key = clip.path().string();
+        if (auto it = chunks.find(key); it != chunks.end()) return it->second;
+        if (refused.contains(key)) return nullptr;
+        Mix_Chunk* c = Mix_LoadWAV(key.c_str());
+        if (!c) {
+            refuse(clip, Mix_GetError());
+            return nullptr;
+        }
+        chunks.emplace(key, c);
+        return c;
+    }
+
+    Mix_Music* track(const AudioClip& clip) {
+        if (!open()) return nullptr;
+        if (clip.path().empty()) {
+            refuse(clip, "no file");
+            return nullptr;
+        }
+        std::string key = clip.path().string();
+        if (auto it = tracks.find(key); it != tracks.end()) return it->second;
+        if (refused.contains(key)) return nullptr;
+        Mix_Music* m = Mix_LoadMUS(key.c_str());
+        if (!m) {
+            refuse(clip, Mix_GetError());
+            return nullptr;
+        }
+        tracks.emplace(key, m);
+        return m;
+    }
+
+    int freeChannel() {
+        for (size_t ch = 0; ch < channelVoice.size(); ++ch)
+            if (!Mix_Playing(int(ch))) return int(ch);
+        if (int(channelVoice.size()) >= kMaxChannels) return -1;
+        int first = int(channelVoice.size());
+        channelVoice.resize(size_t(Mix_AllocateChannels(std::min(kMaxChannels, first * 2))), kNoVoice);
+        return int(channelVoice.size()) > first ? first : -1;
+    }
+
+    int channelOf(VoiceId voice) const {
+        if (state != State::Open || voice == kNoVoice) return -1;
+        auto it = std::find(channelVoice.begin(), channelVoice.end(), voice);
+        return it == channelVoice.end() ? -1 : int(it - channelVoice.begin());
+    }
+};
+
+SdlAudioDevice::SdlAudioDevice() : impl_(std::make_unique<Impl>()) {}
+SdlAudioDevice::~SdlAudioDevice() { impl_->close(); }
+
+bool SdlAudioDevice::available() { return impl_->open(); }
+
+bool SdlAudioDevice::load(const AudioClip& clip) { return impl_->chunk(clip) != nullptr; }
+
+VoiceId SdlAudioDevice::play(const AudioClip& clip, float volume, bool loop) {
+    Mix_Chunk* c = impl_->chunk(clip);
+    if (!c) return kNoVoice;
+    int ch = impl_->freeChannel();
+    if (ch < 0) return kNoVoice;  // every channel busy: drop the sound rather than cut another
+    // The volume goes first so that the sound never starts loud.
+    Mix_Volume(ch, mixVolume(volume));
+    if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) {
+        impl_->refuse(clip, Mix_GetError());
+        return kNoVoice;
+    }
+    VoiceId id = impl_->nextVoice++;
+    impl_->channelVoice[size_t(ch)] = id;
+    return id;
+}
+
+void SdlAudioDevice::stop(VoiceId voice) {
+    int ch = impl_->channelOf(voice);
+    if (ch < 0) return;
+    Mix_HaltChannel(ch);
+    impl_->channelVoice[size_t(ch)] = kNoVoice;
+}
+
+void SdlAudioDevice::setVolume(VoiceId voice, float volume) {
+    int ch = impl_->channelOf(voice);
+    if (ch >= 0 && Mix_Playing(ch)) Mix_Volume(ch, mixVolume(volume));
+}
+
+bool SdlAudioDevice::isPlaying(VoiceId voice) const {
+    int ch = impl_->channelOf(voice);
+    return ch >= 0 && Mix_Playing(ch) != 0;
+}
+
+void SdlAudioDevice::playMusic(const AudioClip& clip, float volume) {
+    Mix_Music* m = impl_->track(clip);
+    if (!m) return;
+    Mix_VolumeMusic(mixVolume(volume));
+    if (Mix_PlayMusic(m, -1) != 0) {
+        impl_->refuse(clip, Mix_GetError());
+        return;
+    }
+    impl_->musicOn = true;
+}
+
+void SdlAudioDevice::stopMusic() {
+    if (impl_->state != Impl::State::Open) return;
+    Mix_HaltMusic();
+    impl_->musicOn = false;
+}
+
+void SdlAudioDevice::setMusicVolume(float volume) {
+    if (impl_->state == Impl::State::Open) Mix_VolumeMusic(mixVolume(volume));
+}
+
+bool SdlAudioDevice::isMusicPlaying() const {
+    return impl_->state == Impl::State::Open && impl_->musicOn && Mix_PlayingMusic() != 0;
+}
+
+}  // namespace engine

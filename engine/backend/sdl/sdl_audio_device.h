@@ -1,0 +1,35 @@
+#pragma once
+// The audio device over SDL_mixer. The mixer opens at the first load or play, so a program that makes no
+// sound never touches the sound card. With no usable audio device it logs once and every call does nothing.
+#include <memory>
+
+#include "engine/audio/audio_device.h"
+
+namespace engine {
+
+class SdlAudioDevice : public AudioDevice {
+public:
+    SdlAudioDevice();
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    // Opens the mixer if it is not open yet; false when there is no audio device.
+    bool available();
+
+    bool load(const AudioClip& clip) override;
+    VoiceId play(const AudioClip& clip, float volume, bool loop) override;
+    void stop(VoiceId voice) override;
+    void setVolume(VoiceId voice, float volume) override;
+    bool isPlaying(VoiceId voice) const override;
+    void playMusic(const AudioClip& clip, float volume) override;
+    void stopMusic() override;
+    void setMusicVolume(float volume) override;
+    bool isMusicPlaying() const override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
