@@ -19,6 +19,11 @@ constexpr int kMaxChannels = 256;
 
 int mixVolume(float v) { return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
 
+// SDL keeps some state (error text, hints) until SDL_Quit; release it when nothing else of SDL is running.
+void quitSdlIfUnused() {
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
 }  // namespace
 
 struct SdlAudioDevice::Impl {
@@ -36,6 +41,7 @@ struct SdlAudioDevice::Impl {
         state = State::Unavailable;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             logWarning(std::string("audio: no audio device (") + SDL_GetError() + "); sound is off");
+            quitSdlIfUnused();
             return false;
         }
         if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
@@ -44,6 +50,7 @@ struct SdlAudioDevice::Impl {
             logWarning(std::string("audio: cannot open the mixer (") + Mix_GetError() + "); sound is off");
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            quitSdlIfUnused();
             return false;
         }
         channelVoice.assign(size_t(Mix_AllocateChannels(kInitialChannels)), kNoVoice);
@@ -62,6 +69,7 @@ struct SdlAudioDevice::Impl {
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        quitSdlIfUnused();
         state = State::Closed;
     }
 
@@ -80,7 +88,12 @@ struct SdlAudioDevice::Impl {
         std::string key = clip.path().string();
         if (auto it = chunks.find(key); it != chunks.end()) return it->second;
         if (refused.contains(key)) return nullptr;
-        Mix_Chunk* c = Mix_LoadWAV(key.c_str());
+        // The stream stays ours: the mixer forgets to close it when a file is too short to be a sound.
+        Mix_Chunk* c = nullptr;
+        if (SDL_RWops* rw = SDL_RWFromFile(key.c_str(), "rb")) {
+            c = Mix_LoadWAV_RW(rw, 0);
+            SDL_RWclose(rw);
+        }
         if (!c) {
             refuse(clip, Mix_GetError());
             return nullptr;
