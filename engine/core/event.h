@@ -5,7 +5,8 @@
 // added. A handler removed during a raise (by itself or by another handler, or by clear()) is not
 // called if the raise has not reached it yet; a handler added during a raise is not called by that
 // raise. Raises may nest. The Event may even be destroyed by one of its handlers: the raise in
-// progress then stops after that handler returns.
+// progress then stops after that handler returns. An exception from a handler ends the raise and
+// reaches the raiser.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -135,15 +136,13 @@ public:
         // Keeps the state alive if a handler destroys this Event.
         std::shared_ptr<State> s = state_;
         const std::size_t n = s->slots.size();
-        ++s->raising;
+        RaiseScope scope{*s};  // a throwing handler leaves the list consistent
         for (std::size_t i = 0; i < n && s->alive; ++i) {
             // Holding the slot keeps the running std::function alive if it removes itself.
             std::shared_ptr<Slot> slot = s->slots[i];
             if (slot->removed) continue;
             slot->fn(args...);
         }
-        --s->raising;
-        s->compact();
     }
 
 private:
@@ -196,6 +195,17 @@ private:
             std::erase_if(slots, [](const std::shared_ptr<Slot>& s) { return s->removed; });
             dirty = false;
         }
+    };
+
+    struct RaiseScope {
+        State& s;
+        explicit RaiseScope(State& st) : s(st) { ++s.raising; }
+        ~RaiseScope() {
+            --s.raising;
+            s.compact();
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
     };
 
     std::shared_ptr<State> state_;

@@ -4,8 +4,8 @@
 //   Routine Blink(Ref<Image> img) { for (;;) { co_await WaitSeconds{0.5f}; ... } }
 //   scheduler.start(Blink(img), ownerId, "Blink");
 //
-// A routine can co_await only the waits below. Parameters are copied into the coroutine frame,
-// but a lambda's captures are not: a coroutine lambda must not capture what may die before it ends.
+// A routine can co_await only the waits below. Value parameters are copied into the coroutine
+// frame; reference parameters and a lambda's captures are not, so they must outlive the routine.
 //
 // Frames: one update() call is one frame. A wait armed since the last update() is first looked at
 // by the next update(); a wait armed during an update() is first looked at by the one after, so no

@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,22 @@ TEST(Event, AHandlerMayDestroyTheEvent) {
     e->add(r.handler("b"));
     e->raise();
     EXPECT_EQ(r.calls, (std::vector<std::string>{"a"}));
+}
+
+TEST(Event, AThrowingHandlerEndsTheRaiseAndLeavesTheEventUsable) {
+    Event<> e;
+    Recorder r;
+    Connection thrower;
+    thrower = e.add([&] {
+        e.remove(thrower);
+        throw std::runtime_error("bad handler");
+    });
+    e.add(r.handler("b"));
+    EXPECT_THROW(e.raise(), std::runtime_error);
+    EXPECT_TRUE(r.calls.empty());
+    e.raise();
+    EXPECT_EQ(r.calls, (std::vector<std::string>{"b"}));
+    EXPECT_EQ(e.size(), 1u);
 }
 
 TEST(Event, MoveCarriesHandlersAndScopedConnections) {
