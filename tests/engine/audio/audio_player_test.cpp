@@ -1,4 +1,4 @@
-#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_player.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@ using engine::AudioClip;
 using engine::AudioEvent;
 using Kind = engine::AudioEvent::Kind;
 
-class AudioSourceTest : public ::testing::Test {
+class AudioPlayerTest : public ::testing::Test {
 protected:
     engine::RecordingAudioDevice device;
-    engine::AudioSource source{&device};
+    engine::AudioPlayer source{&device};
     engine::ClipPtr theme = AudioClip::silent("theme", 2);
     engine::ClipPtr pop = AudioClip::silent("pop", 0.5f);
 
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(AudioSourceTest, PlayRestartsTheClipAndEndsAfterItsLength) {
+TEST_F(AudioPlayerTest, PlayRestartsTheClipAndEndsAfterItsLength) {
     source.setVolume(0.5f);
     source.play();
     advance(1);
@@ -46,7 +46,7 @@ TEST_F(AudioSourceTest, PlayRestartsTheClipAndEndsAfterItsLength) {
     EXPECT_FALSE(source.isPlaying());
 }
 
-TEST_F(AudioSourceTest, ALoopingClipPlaysOn) {
+TEST_F(AudioPlayerTest, ALoopingClipPlaysOn) {
     source.setLoop(true);
     source.play();
     advance(10);
@@ -54,7 +54,7 @@ TEST_F(AudioSourceTest, ALoopingClipPlaysOn) {
     EXPECT_TRUE(device.events()[0].loop);
 }
 
-TEST_F(AudioSourceTest, OneShotsOverlapAndDoNotCountAsPlaying) {
+TEST_F(AudioPlayerTest, OneShotsOverlapAndDoNotCountAsPlaying) {
     source.playOneShot(pop, 0.5f);
     source.playOneShot(pop);
     EXPECT_EQ(device.playing(), (std::vector<std::string>{"pop", "pop"}));
@@ -63,7 +63,7 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndDoNotCountAsPlaying) {
     EXPECT_EQ(device.events()[1].volume, 1.f);
 }
 
-TEST_F(AudioSourceTest, AVolumeChangeReachesEverySoundInFlight) {
+TEST_F(AudioPlayerTest, AVolumeChangeReachesEverySoundInFlight) {
     source.setVolume(0.8f);
     source.play();
     source.playOneShot(pop, 0.5f);
@@ -73,7 +73,7 @@ TEST_F(AudioSourceTest, AVolumeChangeReachesEverySoundInFlight) {
     EXPECT_EQ(volumesOfPlaying(voices), (std::vector<float>{0.5f, 0.25f, 0.5f}));
 }
 
-TEST_F(AudioSourceTest, MuteSilencesEverythingAndUnmuteRestores) {
+TEST_F(AudioPlayerTest, MuteSilencesEverythingAndUnmuteRestores) {
     source.setVolume(0.6f);
     source.play();
     source.playOneShot(pop, 0.5f);
@@ -86,7 +86,7 @@ TEST_F(AudioSourceTest, MuteSilencesEverythingAndUnmuteRestores) {
     EXPECT_EQ(volumesOfPlaying(voices), (std::vector<float>{0.6f, 0.3f}));
 }
 
-TEST_F(AudioSourceTest, StopCutsTheClipAndItsOneShots) {
+TEST_F(AudioPlayerTest, StopCutsTheClipAndItsOneShots) {
     source.play();
     source.playOneShot(pop);
     source.playOneShot(pop);
@@ -98,7 +98,7 @@ TEST_F(AudioSourceTest, StopCutsTheClipAndItsOneShots) {
     EXPECT_EQ(stops, 3);
 }
 
-TEST_F(AudioSourceTest, FinishedOneShotsAreForgotten) {
+TEST_F(AudioPlayerTest, FinishedOneShotsAreForgotten) {
     source.playOneShot(pop);
     advance(1);
     device.clearEvents();
@@ -107,8 +107,8 @@ TEST_F(AudioSourceTest, FinishedOneShotsAreForgotten) {
     EXPECT_TRUE(device.events().empty());  // nothing left to touch
 }
 
-TEST(AudioSourceWithoutDevice, DoesNothing) {
-    engine::AudioSource s;
+TEST(AudioPlayerWithoutDevice, DoesNothing) {
+    engine::AudioPlayer s;
     s.setClip(AudioClip::silent("x"));
     s.play();
     s.playOneShot(s.clip());

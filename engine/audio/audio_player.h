@@ -1,19 +1,20 @@
 #pragma once
-// A sound emitter: one main clip (play restarts it, loop applies to it) and any number of overlapping
-// one-shots. Volume and mute reach every sound it has playing, one-shots included; stop cuts them all.
+// What an AudioSource does, apart from its object: one main clip (play restarts it, loop applies to it) and
+// any number of overlapping one-shots. Volume and mute reach every sound it has playing, one-shots included;
+// stop cuts them all.
 #include <vector>
 
 #include "engine/audio/audio_device.h"
 
 namespace engine {
 
-class AudioSource {
+class AudioPlayer {
 public:
-    AudioSource() = default;
-    explicit AudioSource(AudioDevice* device) : device_(device) {}
-    virtual ~AudioSource();
-    AudioSource(const AudioSource&) = delete;
-    AudioSource& operator=(const AudioSource&) = delete;
+    AudioPlayer() = default;
+    explicit AudioPlayer(AudioDevice* device) : device_(device) {}
+    virtual ~AudioPlayer();
+    AudioPlayer(const AudioPlayer&) = delete;
+    AudioPlayer& operator=(const AudioPlayer&) = delete;
 
     // With no device every call is a silent no-op.
     void setDevice(AudioDevice* device);
