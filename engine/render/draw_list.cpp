@@ -1,0 +1,197 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+int rasterSide(float drawn, float uvSpan) {
+    float full = uvSpan > 1e-6f ? drawn / uvSpan : drawn;
+    return std::clamp(int(std::lround(full)), 1, 4096);
+}
+
+}  // namespace
+
+void DrawList::clear() {
+    commands_.clear();
+    quads_.clear();
+    geometries_.clear();
+    textCount_ = 0;
+    clips_.clear();
+    vertices_.clear();
+    indices_.clear();
+    clipDepth_ = 0;
+}
+
+void DrawList::addQuad(const QuadCommand& q) {
+    commands_.push_back({DrawKind::Quad, std::uint32_t(quads_.size())});
+    quads_.push_back(q);
+}
+
+void DrawList::addQuad(const Sprite& sprite, const std::array<Vector2, 4>& c, Color tint, UvRect uv) {
+    QuadCommand q;
+    q.sprite = &sprite;
+    q.corners = c;
+    q.uv = uv;
+    q.tint = tint;
+    q.rasterWidth = rasterSide(Vector2::distance(c[0], c[1]), std::fabs(uv.u1 - uv.u0));
+    q.rasterHeight = rasterSide(Vector2::distance(c[0], c[3]), std::fabs(uv.v1 - uv.v0));
+    addQuad(q);
+}
+
+void DrawList::addSprite(const Sprite& sprite, const Rect& r, Color tint) {
+    addQuad(sprite, {Vector2{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}}, tint);
+}
+
+void DrawList::addSliced(const Sprite& sprite, const Rect& r, Color tint, float borderScale) {
+    addSliced(sprite, {Vector2{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}}, tint,
+              borderScale);
+}
+
+void DrawList::addSliced(const Sprite& sprite, const std::array<Vector2, 4>& c, Color tint, float borderScale) {
+    const SpriteBorder& b = sprite.border;
+    if (b.isZero() || sprite.size.x <= 0 || sprite.size.y <= 0) {
+        addQuad(sprite, c, tint);
+        return;
+    }
+    Vector2 ax = c[1] - c[0], ay = c[3] - c[0];
+    float w = ax.length(), h = ay.length();
+    if (w <= 0 || h <= 0) return;
+    float l = b.left * borderScale, rr = b.right * borderScale;
+    float t = b.top * borderScale, bb = b.bottom * borderScale;
+    // Borders wider than the destination shrink together, as a small button still shows both ends.
+    if (l + rr > w) {
+        float k = w / (l + rr);
+        l *= k;
+        rr *= k;
+    }
+    if (t + bb > h) {
+        float k = h / (t + bb);
+        t *= k;
+        bb *= k;
+    }
+    const float xs[4] = {0, l, w - rr, w};
+    const float ys[4] = {0, t, h - bb, h};
+    const float us[4] = {0, b.left / sprite.size.x, 1 - b.right / sprite.size.x, 1};
+    const float vs[4] = {0, b.top / sprite.size.y, 1 - b.bottom / sprite.size.y, 1};
+    Vector2 ux = ax / w, uy = ay / h;
+    auto at = [&](float x, float y) { return c[0] + ux * x + uy * y; };
+    int rw = std::clamp(int(std::lround(sprite.size.x * borderScale)), 1, 4096);
+    int rh = std::clamp(int(std::lround(sprite.size.y * borderScale)), 1, 4096);
+    for (int j = 0; j < 3; ++j) {
+        if (ys[j + 1] - ys[j] <= 0) continue;
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] - xs[i] <= 0) continue;
+            QuadCommand q;
+            q.sprite = &sprite;
+            q.corners = {at(xs[i], ys[j]), at(xs[i + 1], ys[j]), at(xs[i + 1], ys[j + 1]), at(xs[i], ys[j + 1])};
+            q.uv = {us[i], vs[j], us[i + 1], vs[j + 1]};
+            q.tint = tint;
+            q.rasterWidth = rw;
+            q.rasterHeight = rh;
+            addQuad(q);
+        }
+    }
+}
+
+void DrawList::addTriangles(std::span<const Vertex> verts, std::span<const std::uint16_t> idx, const Sprite* sprite,
+                            int rasterWidth, int rasterHeight) {
+    if (verts.empty() || idx.size() < 3) return;
+    GeometryCommand g;
+    g.sprite = sprite;
+    g.firstVertex = std::uint32_t(vertices_.size());
+    g.vertexCount = std::uint32_t(verts.size());
+    g.firstIndex = std::uint32_t(indices_.size());
+    g.indexCount = std::uint32_t(idx.size() - idx.size() % 3);
+    g.rasterWidth = rasterWidth;
+    g.rasterHeight = rasterHeight;
+    vertices_.insert(vertices_.end(), verts.begin(), verts.end());
+    indices_.insert(indices_.end(), idx.begin(), idx.begin() + g.indexCount);
+    commands_.push_back({DrawKind::Geometry, std::uint32_t(geometries_.size())});
+    geometries_.push_back(g);
+}
+
+void DrawList::addRect(const Rect& r, Color color) {
+    const Vertex v[4] = {{{r.x, r.y}, color, {0, 0}},
+                         {{r.xMax(), r.y}, color, {1, 0}},
+                         {{r.xMax(), r.yMax()}, color, {1, 1}},
+                         {{r.x, r.yMax()}, color, {0, 1}}};
+    static constexpr std::uint16_t idx[6] = {0, 1, 2, 0, 2, 3};
+    addTriangles(v, idx);
+}
+
+void DrawList::addPolygon(std::span<const Vector2> points, Color color) {
+    if (points.size() < 3 || points.size() > 65535) return;
+    GeometryCommand g;
+    g.firstVertex = std::uint32_t(vertices_.size());
+    g.vertexCount = std::uint32_t(points.size());
+    g.firstIndex = std::uint32_t(indices_.size());
+    for (const Vector2& p : points) vertices_.push_back({p, color, {}});
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        indices_.push_back(0);
+        indices_.push_back(std::uint16_t(i));
+        indices_.push_back(std::uint16_t(i + 1));
+    }
+    g.indexCount = std::uint32_t(indices_.size()) - g.firstIndex;
+    commands_.push_back({DrawKind::Geometry, std::uint32_t(geometries_.size())});
+    geometries_.push_back(g);
+}
+
+void DrawList::addRegularPolygon(Vector2 center, float radius, int sides, Color color, float rotationDegrees) {
+    if (sides < 3 || sides > 1024) return;
+    std::array<Vector2, 64> small;
+    std::vector<Vector2> big;
+    Vector2* pts = small.data();
+    if (sides > int(small.size())) {
+        big.resize(size_t(sides));
+        pts = big.data();
+    }
+    float r0 = rotationDegrees * std::numbers::pi_v<float> / 180.f;
+    for (int i = 0; i < sides; ++i) {
+        float a = r0 + 2 * std::numbers::pi_v<float> * float(i) / float(sides);
+        // y down on screen: a positive angle turns clockwise, as the eye sees it.
+        pts[i] = {center.x + radius * std::cos(a), center.y + radius * std::sin(a)};
+    }
+    addPolygon({pts, size_t(sides)}, color);
+}
+
+void DrawList::addText(const TextCommand& t) {
+    if (textCount_ == texts_.size()) texts_.emplace_back();
+    TextCommand& dst = texts_[textCount_];
+    dst.text.assign(t.text);
+    dst.font.assign(t.font);
+    dst.size = t.size;
+    dst.color = t.color;
+    dst.box = t.box;
+    dst.align = t.align;
+    dst.verticalAlign = t.verticalAlign;
+    dst.wrapWidth = t.wrapWidth;
+    dst.lineSpacing = t.lineSpacing;
+    commands_.push_back({DrawKind::Text, std::uint32_t(textCount_)});
+    ++textCount_;
+}
+
+void DrawList::pushClip(const Rect& r) {
+    commands_.push_back({DrawKind::PushClip, std::uint32_t(clips_.size())});
+    clips_.push_back(r);
+    ++clipDepth_;
+}
+
+void DrawList::popClip() {
+    assert(clipDepth_ > 0 && "popClip without pushClip");
+    if (clipDepth_ == 0) return;
+    --clipDepth_;
+    commands_.push_back({DrawKind::PopClip, 0});
+}
+
+bool DrawList::operator==(const DrawList& o) const {
+    return commands_ == o.commands_ && quads_ == o.quads_ && geometries_ == o.geometries_ &&
+           std::equal(texts_.begin(), texts_.begin() + std::ptrdiff_t(textCount_), o.texts_.begin(),
+                      o.texts_.begin() + std::ptrdiff_t(o.textCount_)) &&
+           clips_ == o.clips_ && vertices_ == o.vertices_ && indices_ == o.indices_;
+}
+
+}  // namespace engine
