@@ -1,0 +1,289 @@
+#include "engine/backend/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/backend/sdl/sdl_context.h"
+#include "engine/core/log.h"
+#include "engine/render/text_layout.h"
+
+namespace engine {
+namespace {
+
+Uint8 byte(float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+
+// Sizes snap to small steps so that a sprite under a scale tween is not rasterised anew every frame;
+// the renderer stretches the nearest raster by a few percent at most.
+int bucket(int v) {
+    v = std::clamp(v, 1, 2048);
+    if (v <= 32) return v;
+    int step = v <= 128 ? 4 : v <= 512 ? 8 : 16;
+    return (v + step - 1) / step * step;
+}
+
+bool axisAligned(const std::array<Vector2, 4>& c) {
+    return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x && c[1].x > c[0].x &&
+           c[3].y > c[0].y;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Window* window, std::filesystem::path fontsDir, const SdlRendererOptions& o)
+    : fonts_(std::move(fontsDir)),
+      svgCache_(o.spriteCacheBytes, [](SDL_Texture*& t) {
+          if (t) SDL_DestroyTexture(t);
+      }),
+      textCache_(o.textCacheBytes, [](TextTexture& t) {
+          if (t.texture) SDL_DestroyTexture(t.texture);
+      }) {
+    software_ = o.software || SdlContext::headlessDriver();
+    if (!software_) {
+        Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        renderer_ = SDL_CreateRenderer(window, -1, flags);
+        if (!renderer_) {
+            logInfo(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+            software_ = true;
+        }
+    }
+    if (software_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) throw std::runtime_error(std::string("SDL_CreateRenderer: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) logDebug(std::string("renderer: ") + info.name);
+}
+
+SdlRenderer::~SdlRenderer() {
+    svgCache_.clear();
+    textCache_.clear();
+    for (auto& [s, t] : pngCache_)
+        if (t) SDL_DestroyTexture(t);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+PixelSize SdlRenderer::outputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {w, h};
+}
+
+void SdlRenderer::beginFrame(Color c) {
+    lastClear_ = c;
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::submit(const DrawList& list) {
+    draw(list);
+    last_ = list;
+}
+
+void SdlRenderer::present() { SDL_RenderPresent(renderer_); }
+
+void SdlRenderer::draw(const DrawList& list) {
+    for (const DrawCommand& c : list.commands()) {
+        switch (c.kind) {
+            case DrawKind::Quad: drawQuad(list.quad(c)); break;
+            case DrawKind::Geometry: drawGeometry(list, list.geometry(c)); break;
+            case DrawKind::Text: drawText(list.text(c)); break;
+            case DrawKind::PushClip: pushClip(list.clip(c)); break;
+            case DrawKind::PopClip: popClip(); break;
+        }
+    }
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Texture* SdlRenderer::spriteTexture(const Sprite* s, int rw, int rh) {
+    if (!s || s->missing()) return nullptr;
+    if (s->format == SpriteFormat::Png) {
+        if (auto it = pngCache_.find(s); it != pngCache_.end()) return it->second;
+        SDL_Texture* t = IMG_LoadTexture(renderer_, s->file.string().c_str());
+        if (!t) logWarning("sprite '" + s->key + "': " + IMG_GetError());
+        else SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        pngCache_.emplace(s, t);
+        return t;
+    }
+    SvgKey key{s, bucket(rw), bucket(rh)};
+    if (SDL_Texture** t = svgCache_.find(key)) return *t;
+    ++rasterisations_;
+    SDL_Texture* tex = nullptr;
+    if (SDL_RWops* rw_ = SDL_RWFromFile(s->file.string().c_str(), "rb")) {
+        SDL_Surface* surf = IMG_LoadSizedSVG_RW(rw_, key.width, key.height);
+        SDL_RWclose(rw_);
+        if (surf) {
+            tex = SDL_CreateTextureFromSurface(renderer_, surf);
+            SDL_FreeSurface(surf);
+        }
+    }
+    if (!tex) logWarning("sprite '" + s->key + "': cannot rasterise: " + SDL_GetError());
+    else {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    }
+    // A failed raster is cached too (as null), so a broken file is not retried every frame.
+    return svgCache_.insert(key, tex, std::size_t(key.width) * std::size_t(key.height) * 4);
+}
+
+void SdlRenderer::drawQuad(const QuadCommand& q) {
+    SDL_Texture* tex = spriteTexture(q.sprite, q.rasterWidth, q.rasterHeight);
+    SDL_Color col = sdlColor(q.tint);
+    if (!tex) {
+        // Missing art shows as magenta, so it is seen and fixed.
+        col = {255, 0, 255, col.a};
+    } else if (axisAligned(q.corners) && q.uv.u1 > q.uv.u0 && q.uv.v1 > q.uv.v0) {
+        // Straight copies are much cheaper than triangles in the software renderer.
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        SDL_Rect src{int(std::lround(q.uv.u0 * float(tw))), int(std::lround(q.uv.v0 * float(th))), 0, 0};
+        src.w = std::max(1, int(std::lround(q.uv.u1 * float(tw))) - src.x);
+        src.h = std::max(1, int(std::lround(q.uv.v1 * float(th))) - src.y);
+        SDL_FRect dst{q.corners[0].x, q.corners[0].y, q.corners[1].x - q.corners[0].x,
+                      q.corners[3].y - q.corners[0].y};
+        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(tex, col.a);
+        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        return;
+    }
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    const SDL_Vertex v[4] = {
+        {{q.corners[0].x, q.corners[0].y}, col, {q.uv.u0, q.uv.v0}},
+        {{q.corners[1].x, q.corners[1].y}, col, {q.uv.u1, q.uv.v0}},
+        {{q.corners[2].x, q.corners[2].y}, col, {q.uv.u1, q.uv.v1}},
+        {{q.corners[3].x, q.corners[3].y}, col, {q.uv.u0, q.uv.v1}},
+    };
+    static constexpr int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+void SdlRenderer::drawGeometry(const DrawList& list, const GeometryCommand& g) {
+    SDL_Texture* tex = nullptr;
+    if (g.sprite) {
+        tex = spriteTexture(g.sprite, g.rasterWidth > 0 ? g.rasterWidth : int(g.sprite->size.x),
+                            g.rasterHeight > 0 ? g.rasterHeight : int(g.sprite->size.y));
+        if (tex) {
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+        }
+    }
+    auto verts = list.vertices(g);
+    auto idx = list.indices(g);
+    vertexScratch_.resize(verts.size());
+    for (size_t i = 0; i < verts.size(); ++i) {
+        const Vertex& v = verts[i];
+        SDL_Color c = sdlColor(v.color);
+        if (g.sprite && !tex) c = {255, 0, 255, c.a};
+        vertexScratch_[i] = {{v.position.x, v.position.y}, c, {v.uv.x, v.uv.y}};
+    }
+    indexScratch_.assign(idx.begin(), idx.end());
+    SDL_RenderGeometry(renderer_, tex, vertexScratch_.data(), int(vertexScratch_.size()), indexScratch_.data(),
+                       int(indexScratch_.size()));
+}
+
+void SdlRenderer::drawText(const TextCommand& t) {
+    if (t.text.empty() || t.color.a <= 0) return;
+    int px = TtfFontMetrics::pixelSize(t.size);
+    TextStyle style{t.font, float(px), t.wrapWidth, t.lineSpacing};
+    TextLayout layout = layoutText(fonts_, t.text, style);
+    float y = t.box.y;
+    if (t.verticalAlign == TextVerticalAlign::Middle) y += (t.box.height - layout.height) / 2;
+    else if (t.verticalAlign == TextVerticalAlign::Bottom) y += t.box.height - layout.height;
+    SDL_Color col = sdlColor(t.color);
+    for (const TextLine& line : layout.lines) {
+        if (line.end > line.begin) {
+            std::string_view s(t.text.data() + line.begin, line.end - line.begin);
+            keyScratch_.assign(t.font);
+            keyScratch_ += '\x1f';
+            keyScratch_ += std::to_string(px);
+            keyScratch_ += '\x1f';
+            keyScratch_ += s;
+            TextTexture* tt = textCache_.find(keyScratch_);
+            if (!tt) {
+                TextTexture made;
+                if (TTF_Font* f = fonts_.font(t.font, px)) {
+                    std::string str(s);
+                    // Rendered white once; colour and alpha come from the texture modulation.
+                    if (SDL_Surface* surf = TTF_RenderUTF8_Blended(f, str.c_str(), SDL_Color{255, 255, 255, 255})) {
+                        made.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+                        made.width = surf->w;
+                        made.height = surf->h;
+                        SDL_FreeSurface(surf);
+                        if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+                    }
+                }
+                tt = &textCache_.insert(keyScratch_, made, std::size_t(made.width) * std::size_t(made.height) * 4 + 64);
+            }
+            if (tt->texture) {
+                float x = t.box.x;
+                if (t.align == TextAlign::Center) x += (t.box.width - float(tt->width)) / 2;
+                else if (t.align == TextAlign::Right) x += t.box.width - float(tt->width);
+                SDL_SetTextureColorMod(tt->texture, col.r, col.g, col.b);
+                SDL_SetTextureAlphaMod(tt->texture, col.a);
+                // Whole pixels keep glyphs sharp.
+                SDL_FRect dst{std::round(x), std::round(y), float(tt->width), float(tt->height)};
+                SDL_RenderCopyF(renderer_, tt->texture, nullptr, &dst);
+            }
+        }
+        y += layout.lineAdvance;
+    }
+}
+
+void SdlRenderer::pushClip(const Rect& r) {
+    SDL_Rect c{int(std::floor(r.x)), int(std::floor(r.y)), 0, 0};
+    c.w = std::max(0, int(std::ceil(r.xMax())) - c.x);
+    c.h = std::max(0, int(std::ceil(r.yMax())) - c.y);
+    if (!clips_.empty()) {
+        SDL_Rect out;
+        if (!SDL_IntersectRect(&clips_.back(), &c, &out)) out = {c.x, c.y, 0, 0};
+        c = out;
+    }
+    clips_.push_back(c);
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect c = clips_.back();
+    // An empty SDL clip rect means "no clipping"; a 1 px rect off-screen clips everything instead.
+    if (c.w <= 0 || c.h <= 0) c = {-10, -10, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &c);
+}
+
+bool SdlRenderer::screenshot(const std::string& path) {
+    beginFrame(lastClear_);
+    draw(last_);
+    PixelSize size = outputSize();
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 24, SDL_PIXELFORMAT_RGB24);
+    if (!surf) {
+        logError(std::string("screenshot: ") + SDL_GetError());
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surf->pixels, surf->pitch) == 0;
+    if (!ok) logError(std::string("screenshot: cannot read pixels: ") + SDL_GetError());
+    if (ok && IMG_SavePNG(surf, path.c_str()) != 0) {
+        logError("screenshot " + path + ": " + IMG_GetError());
+        ok = false;
+    }
+    SDL_FreeSurface(surf);
+    if (ok) logInfo("screenshot written to " + path);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include "engine/backend/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "engine/backend/sdl/sdl_window.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_registry.h"
+#include "engine/render/text_layout.h"
+#include "sdl_test_env.h"
+
+namespace engine {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+// A hidden window on the dummy driver with a software renderer, and a way to read back what was drawn.
+class SdlRendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testing::useDummyVideo(); }
+    void SetUp() override {
+        window = std::make_unique<SdlWindow>(SdlWindowOptions{.width = 450, .height = 800, .hidden = true});
+        renderer = std::make_unique<SdlRenderer>(window->handle(), std::filesystem::path(QUARTET_SOURCE_ASSETS) / "fonts");
+        sprites = std::make_unique<SpriteRegistry>(QUARTET_SOURCE_ASSETS);
+        dir = std::filesystem::temp_directory_path() /
+              ("quartet_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        surface.reset();
+        renderer.reset();
+        window.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    // Draws one frame, saves it, and loads the PNG back.
+    void frame(const DrawList& list, Color clear = Color::hex("#102030")) {
+        renderer->beginFrame(clear);
+        renderer->submit(list);
+        renderer->present();
+        std::string path = (dir / "shot.png").string();
+        ASSERT_TRUE(renderer->screenshot(path));
+        SDL_Surface* raw = IMG_Load(path.c_str());
+        ASSERT_NE(raw, nullptr) << IMG_GetError();
+        surface.reset(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0));
+        SDL_FreeSurface(raw);
+    }
+    Rgb at(int x, int y) const {
+        const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 3;
+        return {p[0], p[1], p[2]};
+    }
+    static bool near(Rgb a, Rgb b, int tol = 3) {
+        return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+    }
+    // Pixels in the rect that differ from the colour.
+    int countOther(SDL_Rect r, Rgb c) const {
+        int n = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) n += near(at(x, y), c, 8) ? 0 : 1;
+        return n;
+    }
+
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<SpriteRegistry> sprites;
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
+    std::filesystem::path dir;
+};
+
+const Rgb background{0x10, 0x20, 0x30};
+
+TEST_F(SdlRendererTest, ScreenshotHasTheWindowSizeAndTheDrawnFrame) {
+    EXPECT_TRUE(renderer->software());
+    EXPECT_EQ(renderer->outputSize(), (PixelSize{450, 800}));
+    DrawList l;
+    l.addRect({0, 0, 225, 100}, Color::hex("#ff0000"));
+    l.addRegularPolygon({225, 400}, 80, 6, Color::hex("#00ff00"));
+    l.addSprite(sprites->get("demo/tile_blue"), {300, 600, 128, 128});
+    frame(l);
+    EXPECT_EQ(surface->w, 450);
+    EXPECT_EQ(surface->h, 800);
+    EXPECT_TRUE(near(at(10, 10), {255, 0, 0}));
+    EXPECT_TRUE(near(at(300, 10), background));
+    EXPECT_TRUE(near(at(225, 400), {0, 255, 0}));
+    EXPECT_TRUE(near(at(225 + 78, 400), {0, 255, 0}));   // a vertex of the hexagon points along +x
+    EXPECT_TRUE(near(at(225, 400 - 78), background));    // and the flat side is at the top
+    Rgb tileCentre = at(364, 650);
+    EXPECT_GT(tileCentre.b, tileCentre.r + 60) << "blue tile drawn";
+}
+
+TEST_F(SdlRendererTest, TintModulatesTheSpriteAndAlphaBlends) {
+    const Sprite& tile = sprites->get("demo/tile_yellow");
+    DrawList l;
+    l.addSprite(tile, {0, 0, 128, 128});
+    l.addSprite(tile, {200, 0, 128, 128}, Color(1, 1, 1, 0));
+    l.addSprite(tile, {0, 200, 128, 128}, Color(0, 0, 1, 1));
+    l.addRect({200, 200, 100, 100}, Color(1, 1, 1, 0.5f));
+    frame(l);
+    Rgb plain = at(64, 64);
+    EXPECT_GT(plain.r, 200);
+    EXPECT_TRUE(near(at(264, 64), background));          // alpha 0 leaves the background
+    EXPECT_LE(at(64, 264).r, 5);                         // tinted blue: no red left
+    EXPECT_TRUE(near(at(250, 250), {(255 + 0x10) / 2, (255 + 0x20) / 2, (255 + 0x30) / 2}, 4));
+}
+
+TEST_F(SdlRendererTest, RotatedQuadAndNineSliceDraw) {
+    const Sprite& panel = sprites->get("demo/panel");
+    ASSERT_FALSE(panel.border.isZero());
+    DrawList l;
+    l.addSliced(panel, Rect{20, 20, 400, 200});
+    // A tile turned 45 degrees around (225, 500): its corners are on the axes.
+    l.addQuad(sprites->get("demo/tile_red"), {Vector2{225, 420}, {305, 500}, {225, 580}, {145, 500}});
+    frame(l);
+    EXPECT_GT(at(220, 120).r, 240) << "panel centre is stretched, not empty";
+    EXPECT_TRUE(near(at(21, 21), background, 30)) << "rounded corner stays rounded";
+    EXPECT_GT(at(225, 500).r, 150);
+    EXPECT_TRUE(near(at(160, 430), background));         // outside the diamond
+}
+
+TEST_F(SdlRendererTest, NestedClipsIntersect) {
+    DrawList l;
+    l.pushClip({0, 0, 200, 800});
+    l.pushClip({100, 0, 300, 100});  // intersected: x 100..200
+    l.addRect({0, 0, 450, 800}, Color::hex("#ffffff"));
+    l.popClip();
+    l.addRect({0, 700, 450, 100}, Color::hex("#ff0000"));  // only the outer clip
+    l.popClip();
+    l.pushClip({0, 0, 0, 0});
+    l.addRect({0, 0, 450, 800}, Color::hex("#00ff00"));   // an empty clip hides everything
+    l.popClip();
+    frame(l);
+    EXPECT_TRUE(near(at(150, 50), {255, 255, 255}));
+    EXPECT_TRUE(near(at(50, 50), background));
+    EXPECT_TRUE(near(at(250, 50), background));
+    EXPECT_TRUE(near(at(150, 150), background));
+    EXPECT_TRUE(near(at(100, 750), {255, 0, 0}));
+    EXPECT_TRUE(near(at(300, 750), background));
+}
+
+TEST_F(SdlRendererTest, MissingSpriteIsMagenta) {
+    DrawList l;
+    l.addSprite(sprites->get("demo/does_not_exist"), {10, 10, 50, 50});
+    frame(l);
+    EXPECT_TRUE(near(at(35, 35), {255, 0, 255}));
+}
+
+TEST_F(SdlRendererTest, SvgIsRasterisedOncePerDrawnSize) {
+    const Sprite& tile = sprites->get("demo/tile_green");
+    DrawList l;
+    l.addSprite(tile, {0, 0, 64, 64});
+    l.addSprite(tile, {100, 0, 64, 64});
+    l.addSprite(tile, {0, 100, 200, 200});
+    for (int i = 0; i < 3; ++i) {
+        renderer->beginFrame(Color::black());
+        renderer->submit(l);
+        renderer->present();
+    }
+    EXPECT_EQ(renderer->rasterisations(), 2);
+    EXPECT_EQ(renderer->cachedSprites(), 2u);
+    // Drawn at 200 px, the raster has 200 px of detail: the top edge is sharp, not a blurred 64 px image.
+    frame(l);
+    Rgb inside = at(100, 200), outsideBelowShadow = at(100, 320);
+    EXPECT_GT(inside.g, 150);
+    EXPECT_TRUE(near(outsideBelowShadow, {0x10, 0x20, 0x30}));
+}
+
+TEST_F(SdlRendererTest, TextIsDrawnAlignedInItsBox) {
+    DrawList l;
+    l.addRect({0, 0, 450, 800}, Color::white());
+    TextCommand left{.text = "Left", .size = 32, .color = Color::black(), .box = {0, 0, 450, 60}};
+    TextCommand right = left;
+    right.text = "Right";
+    right.box = {0, 100, 450, 60};
+    right.align = TextAlign::Right;
+    TextCommand wrapped{.text = "one two three four five six", .size = 24, .color = Color::hex("#0000ff"),
+                        .box = {0, 200, 120, 400}, .wrapWidth = 120};
+    l.addText(left);
+    l.addText(right);
+    l.addText(wrapped);
+    frame(l, Color::white());
+    const Rgb white{255, 255, 255};
+    EXPECT_GT(countOther({0, 0, 100, 60}, white), 50);
+    EXPECT_EQ(countOther({200, 0, 250, 60}, white), 0);
+    EXPECT_EQ(countOther({0, 100, 250, 60}, white), 0);
+    EXPECT_GT(countOther({330, 100, 120, 60}, white), 50);
+    // Wrapped into several lines inside 120 px.
+    TextLayout layout = layoutText(renderer->fontMetrics(), wrapped.text, {.size = 24, .wrapWidth = 120});
+    EXPECT_GE(layout.lines.size(), 3u);
+    int lastLineY = 200 + int(layout.lineAdvance * float(layout.lines.size() - 1));
+    EXPECT_GT(countOther({0, lastLineY, 120, int(layout.lineHeight)}, white), 20);
+    EXPECT_EQ(countOther({125, 200, 325, 400}, white), 0);
+    EXPECT_GE(renderer->cachedTexts(), 5u);
+}
+
+TEST(TtfFontMetrics, MeasuresTheShippedFont) {
+    testing::useDummyVideo();
+    SdlContext ctx;
+    TtfFontMetrics m(std::filesystem::path(QUARTET_SOURCE_ASSETS) / "fonts");
+    float hello = m.measure("", 20, "Hello");
+    EXPECT_GT(hello, 30);
+    EXPECT_LT(hello, 70);
+    EXPECT_LT(m.measure("", 20, "iiii"), m.measure("", 20, "WWWW"));
+    EXPECT_GT(m.measure("OpenSans-Bold", 20, "Hello"), hello);
+    EXPECT_NEAR(m.measure("", 40, "Hello"), 2 * hello, 4);
+    EXPECT_NEAR(m.lineHeight("", 20), 27, 3);
+    EXPECT_EQ(m.measure("no-such-font", 20, "Hello"), hello);  // falls back to the default
+}
+
+}  // namespace
+}  // namespace engine
