@@ -1,0 +1,138 @@
+#include "engine/backend/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+// Frames that must repeat before the loop calls the screen idle: a list that changes every other frame
+// (a blinking caret at 60 fps) should not fall into the idle sleep between changes.
+constexpr int kIdleAfterUnchangedFrames = 2;
+}  // namespace
+
+SdlHost::SdlHost(const SdlHostOptions& o) : options_(o) {
+    window_ = std::make_unique<SdlWindow>(o.window);
+    renderer_ = std::make_unique<SdlRenderer>(window_->handle(), o.assetsDir / "fonts", o.renderer);
+}
+
+SdlHost::~SdlHost() {
+    if (!quitHookRan_ && onQuit) onQuit();
+    renderer_.reset();
+    window_.reset();
+}
+
+void SdlHost::pumpEvents() {
+    events_.clear();
+    window_->pollEvents(events_);
+    using T = PlatformEvent::Type;
+    for (const PlatformEvent& e : events_) {
+        switch (e.type) {
+            case T::Quit: quit_ = true; break;
+            case T::Pause:
+                if (!paused_) {
+                    paused_ = true;
+                    if (onPause) onPause(true);
+                }
+                break;
+            case T::Resume:
+                if (paused_) {
+                    paused_ = false;
+                    forceRedraw_ = true;
+                    if (onPause) onPause(false);
+                }
+                break;
+            case T::FocusGained:
+            case T::FocusLost:
+                if (onFocus) onFocus(e.type == T::FocusGained);
+                break;
+            case T::Resized: forceRedraw_ = true; break;
+            default: break;
+        }
+        if (inputSink) inputSink(e);
+    }
+}
+
+bool SdlHost::step(float realDt) {
+    pumpEvents();
+    if (quit_) return false;
+    if (paused_) return true;
+    if (onFrame) onFrame(realDt);
+    list_.clear();
+    if (drawProvider) drawProvider(list_);
+    Color clear = clearColor ? clearColor() : Color::hex("#1e2230");
+    bool changed = forceRedraw_ || !hasLast_ || clear != lastClear_ || !(list_ == last_);
+    if (changed) {
+        renderer_->beginFrame(clear);
+        renderer_->submit(list_);
+        renderer_->present();
+        std::swap(list_, last_);  // the old buffers are refilled next frame
+        lastClear_ = clear;
+        hasLast_ = true;
+        forceRedraw_ = false;
+        unchangedFrames_ = 0;
+        ++framesPresented_;
+    } else {
+        ++unchangedFrames_;
+    }
+    ++framesRun_;
+    return !quit_;
+}
+
+void SdlHost::sleepUntilNextFrame(std::uint64_t frameStart) {
+    if (options_.fixedStep) return;
+    if (paused_) {
+        // Minimised: no frames at all until the window comes back.
+        window_->waitEvent(1000);
+        return;
+    }
+    const double freq = double(SDL_GetPerformanceFrequency());
+    double elapsed = double(SDL_GetPerformanceCounter() - frameStart) / freq;
+    if (unchangedFrames_ >= kIdleAfterUnchangedFrames) {
+        double wait = options_.idleTickSeconds;
+        if (nextWakeSeconds) {
+            float w = nextWakeSeconds();
+            if (w >= 0) wait = std::min(wait, double(w));
+        }
+        int ms = int(std::ceil(std::max(0.0, wait - elapsed) * 1000.0));
+        if (ms > 0) window_->waitEvent(ms);
+        return;
+    }
+    int fps = targetFrameRate ? targetFrameRate() : 60;
+    if (fps <= 0) return;
+    double remaining = 1.0 / fps - elapsed;
+    if (remaining > 0.001) SDL_Delay(Uint32(remaining * 1000.0));
+}
+
+int SdlHost::run() {
+    const double freq = double(SDL_GetPerformanceFrequency());
+    std::uint64_t last = SDL_GetPerformanceCounter();
+    int rc = 0;
+    bool wasPaused = false;
+    while (!quit_) {
+        std::uint64_t start = SDL_GetPerformanceCounter();
+        float dt = options_.fixedStep ? 1.f / 60.f : float(double(start - last) / freq);
+        // Time spent minimised is not a frame's worth of movement.
+        if (wasPaused && !paused_) dt = 0;
+        last = start;
+        wasPaused = paused_;
+        if (!step(dt)) break;
+        if (options_.maxFrames > 0 && framesRun_ >= options_.maxFrames) {
+            if (!options_.screenshotPath.empty() && !renderer_->screenshot(options_.screenshotPath)) rc = 1;
+            quit_ = true;
+            break;
+        }
+        sleepUntilNextFrame(start);
+    }
+    if (!quitHookRan_) {
+        quitHookRan_ = true;
+        if (onQuit) onQuit();
+    }
+    return rc;
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// The desktop main loop: owns the window and renderer; each frame pumps events into the input sink, runs
+// the frame hook (World::frame), asks the draw-list provider for the frame, and presents only when the list
+// changed. While nothing changes it sleeps in SDL_WaitEventTimeout until an event or the idle tick.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/sdl_renderer.h"
+#include "engine/backend/sdl/sdl_window.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+struct SdlHostOptions {
+    SdlWindowOptions window{};
+    SdlRendererOptions renderer{};
+    std::filesystem::path assetsDir = "assets";
+    int maxFrames = 0;               // > 0: quit after this many frames
+    std::string screenshotPath{};    // with maxFrames: PNG of the last frame, then quit
+    bool fixedStep = false;          // frames advance by 1/60 s and never sleep (screenshots, benchmarks)
+    float idleTickSeconds = 0.05f;   // longest sleep while idle, so timers still run
+};
+
+class SdlHost {
+public:
+    explicit SdlHost(const SdlHostOptions& options);
+    ~SdlHost();
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    SdlWindow& window() { return *window_; }
+    SdlRenderer& renderer() { return *renderer_; }
+
+    // ---- Hooks; any may be left empty ----
+    std::function<void(const PlatformEvent&)> inputSink;  // every event, in order, before the frame
+    std::function<void(float realDt)> onFrame;            // advance the world
+    std::function<void(DrawList&)> drawProvider;          // fill the frame's (cleared) list
+    std::function<Color()> clearColor;                    // background; default dark blue-grey
+    std::function<void(bool paused)> onPause;             // minimised / restored
+    std::function<void(bool focused)> onFocus;
+    std::function<void()> onQuit;                         // save-on-quit; runs once as the loop ends
+    std::function<int()> targetFrameRate;                 // cap while frames change; default 60
+    // Seconds until the next scheduled wake-up (timed call, routine); < 0 when unknown.
+    std::function<float()> nextWakeSeconds;
+
+    // Runs until quit (window closed, requestQuit, maxFrames). Returns 0, or 1 when a screenshot failed.
+    int run();
+    // One iteration without waiting: events, frame, draw, present if changed. False once quit is asked.
+    bool step(float realDt);
+    void requestQuit() { quit_ = true; }
+    // The next frame presents even if its list equals the last one (after resize, expose, screenshots).
+    void invalidate() { forceRedraw_ = true; }
+
+    // Events pumped this frame (the plain queue an input module can read instead of the sink).
+    const std::vector<PlatformEvent>& frameEvents() const { return events_; }
+    std::int64_t framesRun() const { return framesRun_; }
+    std::int64_t framesPresented() const { return framesPresented_; }
+    bool paused() const { return paused_; }
+
+private:
+    void pumpEvents();
+    void sleepUntilNextFrame(std::uint64_t frameStart);
+
+    SdlHostOptions options_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::vector<PlatformEvent> events_;
+    DrawList list_, last_;
+    Color lastClear_;
+    bool hasLast_ = false, forceRedraw_ = true, quit_ = false, paused_ = false, quitHookRan_ = false;
+    int unchangedFrames_ = 0;
+    std::int64_t framesRun_ = 0, framesPresented_ = 0;
+};
+
+}  // namespace engine
