@@ -17,7 +17,13 @@ void buildRenderDemo(DrawList& l, PixelSize screen, FontMetrics& fonts) {
     auto R = [&](float x, float y, float rw, float rh) { return Rect{ox + x * s, oy + y * s, rw * s, rh * s}; };
     auto P = [&](float x, float y) { return Vector2{ox + x * s, oy + y * s}; };
 
-    l.addRect({0, 0, w, h / 2}, Color::hex("#262b40"));
+    {
+        // Per-vertex colours: a soft vertical gradient behind everything.
+        const Color top = Color::hex("#2c3350"), bottom = Color::hex("#171a26");
+        const Vertex v[4] = {{{0, 0}, top, {}}, {{w, 0}, top, {}}, {{w, h}, bottom, {}}, {{0, h}, bottom, {}}};
+        const std::uint16_t idx[6] = {0, 1, 2, 0, 2, 3};
+        l.addTriangles(v, idx);
+    }
 
     TextCommand title;
     title.text = "Quartet";

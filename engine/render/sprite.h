@@ -39,8 +39,9 @@ public:
     static const Sprite& get(std::string_view key);
     // Every sprite directly in assets/sprites/<folder>/, ordered by key (byte order).
     static std::vector<const Sprite*> inFolder(std::string_view folder);
-    // Points the registry at another assets/ folder. Sprites returned before stay valid.
+    // Same as assets::setRoot: the registry follows the asset root. Sprites returned before stay valid.
     static void setAssetRoot(const std::filesystem::path& assetsDir);
+    // The registry for the current asset root ("assets" in the working folder when none is set).
     static SpriteRegistry& registry();
 };
 

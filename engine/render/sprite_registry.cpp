@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/sprite_header.h"
+#include "engine/storage/assets.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,12 @@ const Sprite& SpriteRegistry::get(std::string_view key) {
     sprite->key = k;
     std::filesystem::path base = assetsDir_ / "sprites" / k;
     std::error_code ec;
+    if (!assets::isSafeAssetPath(k)) {
+        logWarning("sprite '" + k + "': refused path; using a placeholder");
+        const Sprite& ref = *sprite;
+        byKey_.emplace(std::move(k), std::move(sprite));
+        return ref;
+    }
     std::filesystem::path svg = base, png = base;
     svg += ".svg";
     png += ".png";

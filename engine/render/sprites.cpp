@@ -1,9 +1,9 @@
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_registry.h"
+#include "engine/storage/assets.h"
 
 namespace engine {
 namespace {
@@ -16,10 +16,6 @@ struct Global {
 
 Global& global() {
     static Global g;
-    if (!g.current) {
-        const char* env = std::getenv("QUARTET_ASSETS");
-        g.current = std::make_unique<SpriteRegistry>(env && *env ? env : "assets");
-    }
     return g;
 }
 
@@ -27,13 +23,18 @@ Global& global() {
 
 const Sprite& Sprites::get(std::string_view key) { return registry().get(key); }
 std::vector<const Sprite*> Sprites::inFolder(std::string_view folder) { return registry().inFolder(folder); }
-SpriteRegistry& Sprites::registry() { return *global().current; }
 
-void Sprites::setAssetRoot(const std::filesystem::path& assetsDir) {
+SpriteRegistry& Sprites::registry() {
     Global& g = global();
-    if (g.current && g.current->assetsDir() == assetsDir) return;
-    g.retired.push_back(std::move(g.current));
-    g.current = std::make_unique<SpriteRegistry>(assetsDir);
+    // Follows the asset root, so tests and the app set one root for every kind of asset.
+    std::filesystem::path root = assets::root().empty() ? std::filesystem::path("assets") : assets::root();
+    if (!g.current || g.current->assetsDir() != root) {
+        if (g.current) g.retired.push_back(std::move(g.current));
+        g.current = std::make_unique<SpriteRegistry>(root);
+    }
+    return *g.current;
 }
+
+void Sprites::setAssetRoot(const std::filesystem::path& assetsDir) { assets::setRoot(assetsDir); }
 
 }  // namespace engine

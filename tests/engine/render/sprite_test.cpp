@@ -103,6 +103,7 @@ TEST_F(SpriteRegistryTest, MissingSpriteIsAPlaceholderLoggedOnce) {
     write("broken.svg", "<html/>");
     EXPECT_TRUE(reg.get("broken").missing());
     EXPECT_TRUE(log.contains("broken.svg"));
+    EXPECT_TRUE(reg.get("../outside").missing());
 }
 
 TEST_F(SpriteRegistryTest, PngSizeComesFromItsHeader) {

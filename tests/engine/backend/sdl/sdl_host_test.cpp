@@ -1,0 +1,111 @@
+#include "engine/backend/sdl/sdl_host.h"
+
+#include <gtest/gtest.h>
+
+#include "sdl_test_env.h"
+
+namespace engine {
+namespace {
+
+class SdlHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::useDummyVideo();
+        SdlHostOptions o;
+        o.window.hidden = true;
+        o.assetsDir = QUARTET_SOURCE_ASSETS;
+        o.fixedStep = true;
+        host = std::make_unique<SdlHost>(o);
+        host->drawProvider = [this](DrawList& l) { l.addRect({x, 0, 10, 10}, Color::white()); };
+        host->onFrame = [this](float dt) {
+            ++frames;
+            lastDt = dt;
+        };
+    }
+    static void push(Uint32 type, Uint8 windowEvent = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.window.event = windowEvent;
+        SDL_PushEvent(&e);
+    }
+
+    std::unique_ptr<SdlHost> host;
+    float x = 0;
+    int frames = 0;
+    float lastDt = -1;
+};
+
+TEST_F(SdlHostTest, PresentsOnlyWhenTheDrawListChanges) {
+    host->step(0.016f);
+    host->step(0.016f);
+    host->step(0.016f);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(host->framesRun(), 3);
+    EXPECT_EQ(host->framesPresented(), 1);
+    x = 5;  // something moved
+    host->step(0.016f);
+    EXPECT_EQ(host->framesPresented(), 2);
+    host->invalidate();
+    host->step(0.016f);
+    EXPECT_EQ(host->framesPresented(), 3);
+    host->clearColor = [] { return Color::black(); };  // the background alone is a change too
+    host->step(0.016f);
+    EXPECT_EQ(host->framesPresented(), 4);
+    EXPECT_FLOAT_EQ(lastDt, 0.016f);
+}
+
+TEST_F(SdlHostTest, EventsReachTheSinkAndMinimisePausesFrames) {
+    std::vector<PlatformEvent::Type> seen;
+    std::vector<bool> pauses;
+    host->inputSink = [&](const PlatformEvent& e) { seen.push_back(e.type); };
+    host->onPause = [&](bool p) { pauses.push_back(p); };
+    host->step(0.016f);
+    seen.clear();
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+    host->step(0.016f);
+    EXPECT_TRUE(host->paused());
+    EXPECT_EQ(frames, 1);  // no frame while minimised
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+    host->step(0.016f);
+    EXPECT_FALSE(host->paused());
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(seen, (std::vector<PlatformEvent::Type>{PlatformEvent::Type::Pause, PlatformEvent::Type::Resume}));
+    EXPECT_EQ(host->framesPresented(), 2);  // restored windows redraw
+}
+
+TEST_F(SdlHostTest, QuitEndsTheRunAndRunsTheSaveHookOnce) {
+    int saves = 0;
+    host->onQuit = [&] { ++saves; };
+    push(SDL_QUIT);
+    EXPECT_EQ(host->run(), 0);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(frames, 0);
+    host.reset();
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(SdlHostTest, FrameLimitWritesTheScreenshot) {
+    auto path = std::filesystem::temp_directory_path() / "quartet_host_shot.png";
+    std::filesystem::remove(path);
+    SdlHostOptions o;
+    o.window.hidden = true;
+    o.assetsDir = QUARTET_SOURCE_ASSETS;
+    o.fixedStep = true;
+    o.maxFrames = 4;
+    o.screenshotPath = path.string();
+    host.reset();
+    SdlHost h(o);
+    int n = 0;
+    h.onFrame = [&](float dt) {
+        ++n;
+        EXPECT_FLOAT_EQ(dt, 1.f / 60.f);
+    };
+    EXPECT_EQ(h.run(), 0);
+    EXPECT_EQ(n, 4);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace engine
