@@ -17,14 +17,6 @@ namespace {
 Uint8 byte(float v) { return Uint8(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
-// Sizes snap to small steps so that a sprite under a scale tween is not rasterised anew every frame;
-// the renderer stretches the nearest raster by a few percent at most.
-int bucket(int v) {
-    v = std::clamp(v, 1, 2048);
-    if (v <= 32) return v;
-    int step = v <= 128 ? 4 : v <= 512 ? 8 : 16;
-    return (v + step - 1) / step * step;
-}
 
 bool axisAligned(const std::array<Vector2, 4>& c) {
     return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x && c[1].x > c[0].x &&
@@ -35,12 +27,20 @@ bool axisAligned(const std::array<Vector2, 4>& c) {
 
 SdlRenderer::SdlRenderer(SDL_Window* window, std::filesystem::path fontsDir, const SdlRendererOptions& o)
     : fonts_(std::move(fontsDir)),
-      svgCache_(o.spriteCacheBytes, [](SDL_Texture*& t) {
-          if (t) SDL_DestroyTexture(t);
-      }),
+      svgCache_(o.spriteCacheBytes,
+                [this](SvgRaster& r) {
+                    if (r.texture) SDL_DestroyTexture(r.texture);
+                    auto [b, e] = svgSizes_.equal_range(r.key.sprite);
+                    for (auto it = b; it != e; ++it)
+                        if (it->second == r.key) {
+                            svgSizes_.erase(it);
+                            break;
+                        }
+                }),
       textCache_(o.textCacheBytes, [](TextTexture& t) {
           if (t.texture) SDL_DestroyTexture(t.texture);
       }) {
+    rasterBudgetPerFrame_ = rasterBudget_ = o.rasterBudgetPerFrame;
     software_ = o.software || SdlContext::headlessDriver();
     if (!software_) {
         Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -73,6 +73,7 @@ PixelSize SdlRenderer::outputSize() const {
 
 void SdlRenderer::beginFrame(Color c) {
     lastClear_ = c;
+    rasterBudget_ = rasterBudgetPerFrame_;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
@@ -110,8 +111,12 @@ SDL_Texture* SdlRenderer::spriteTexture(const Sprite* s, int rw, int rh) {
         pngCache_.emplace(s, t);
         return t;
     }
-    SvgKey key{s, bucket(rw), bucket(rh)};
-    if (SDL_Texture** t = svgCache_.find(key)) return *t;
+    SvgKey key{s, std::clamp(rw, 1, 2048), std::clamp(rh, 1, 2048)};
+    if (SvgRaster* r = svgCache_.find(key)) return r->texture;
+    if (rasterBudget_ <= 0) {
+        if (SDL_Texture* near = closestRaster(s, key.width, key.height)) return near;
+    }
+    --rasterBudget_;
     ++rasterisations_;
     SDL_Texture* tex = nullptr;
     if (SDL_RWops* rw_ = SDL_RWFromFile(s->file.string().c_str(), "rb")) {
@@ -128,7 +133,25 @@ SDL_Texture* SdlRenderer::spriteTexture(const Sprite* s, int rw, int rh) {
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     }
     // A failed raster is cached too (as null), so a broken file is not retried every frame.
-    return svgCache_.insert(key, tex, std::size_t(key.width) * std::size_t(key.height) * 4);
+    svgSizes_.emplace(s, key);
+    return svgCache_.insert(key, {tex, key}, std::size_t(key.width) * std::size_t(key.height) * 4).texture;
+}
+
+SDL_Texture* SdlRenderer::closestRaster(const Sprite* s, int w, int h) {
+    SDL_Texture* best = nullptr;
+    double bestScore = 0;
+    auto [b, e] = svgSizes_.equal_range(s);
+    for (auto it = b; it != e; ++it) {
+        const SvgKey& k = it->second;
+        // Log-ratio distance: a raster twice too big is as far as one half the size.
+        double score = std::fabs(std::log(double(k.width) / w)) + std::fabs(std::log(double(k.height) / h));
+        SvgRaster* r = svgCache_.find(k);
+        if (r && r->texture && (!best || score < bestScore)) {
+            best = r->texture;
+            bestScore = score;
+        }
+    }
+    return best;
 }
 
 void SdlRenderer::drawQuad(const QuadCommand& q) {
@@ -146,6 +169,10 @@ void SdlRenderer::drawQuad(const QuadCommand& q) {
         src.h = std::max(1, int(std::lround(q.uv.v1 * float(th))) - src.y);
         SDL_FRect dst{q.corners[0].x, q.corners[0].y, q.corners[1].x - q.corners[0].x,
                       q.corners[3].y - q.corners[0].y};
+        // Within a pixel of the raster size: draw it 1:1 on whole pixels (sharp, and an unscaled blit).
+        if (std::fabs(dst.w - float(src.w)) < 1 && std::fabs(dst.h - float(src.h)) < 1) {
+            dst = {std::round(dst.x), std::round(dst.y), float(src.w), float(src.h)};
+        }
         SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(tex, col.a);
         SDL_RenderCopyF(renderer_, tex, &src, &dst);
@@ -177,6 +204,21 @@ void SdlRenderer::drawGeometry(const DrawList& list, const GeometryCommand& g) {
     }
     auto verts = list.vertices(g);
     auto idx = list.indices(g);
+    static constexpr std::uint16_t rectIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (!g.sprite && verts.size() == 4 && std::equal(idx.begin(), idx.end(), rectIndices, rectIndices + 6) &&
+        verts[0].color == verts[1].color &&
+        verts[0].color == verts[2].color && verts[0].color == verts[3].color && verts[0].position.y == verts[1].position.y &&
+        verts[2].position.y == verts[3].position.y && verts[0].position.x == verts[3].position.x &&
+        verts[1].position.x == verts[2].position.x) {
+        // A plain rectangle: a fill is far cheaper than two triangles in software.
+        SDL_Color c = sdlColor(verts[0].color);
+        float x0 = std::min(verts[0].position.x, verts[1].position.x), x1 = std::max(verts[0].position.x, verts[1].position.x);
+        float y0 = std::min(verts[0].position.y, verts[3].position.y), y1 = std::max(verts[0].position.y, verts[3].position.y);
+        SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
     vertexScratch_.resize(verts.size());
     for (size_t i = 0; i < verts.size(); ++i) {
         const Vertex& v = verts[i];

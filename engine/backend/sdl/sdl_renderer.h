@@ -19,6 +19,9 @@ struct SdlRendererOptions {
     bool vsync = true;
     std::size_t spriteCacheBytes = 96u << 20;
     std::size_t textCacheBytes = 24u << 20;
+    // SVG rasterisations allowed per frame; past it a sprite is drawn stretched from another cached size
+    // (a scale tween over a whole board then costs a few rasters a frame, and exact ones once it settles).
+    int rasterBudgetPerFrame = 12;
 };
 
 class SdlRenderer : public RenderBackend {
@@ -73,7 +76,15 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
     TtfFontMetrics fonts_;
-    LruCache<SvgKey, SDL_Texture*, SvgKeyHash> svgCache_;
+    struct SvgRaster {
+        SDL_Texture* texture = nullptr;
+        SvgKey key{};
+    };
+    SDL_Texture* closestRaster(const Sprite* sprite, int width, int height);
+
+    LruCache<SvgKey, SvgRaster, SvgKeyHash> svgCache_;
+    std::unordered_multimap<const Sprite*, SvgKey> svgSizes_;  // what svgCache_ holds, per sprite
+    int rasterBudget_ = 0, rasterBudgetPerFrame_ = 0;
     std::unordered_map<const Sprite*, SDL_Texture*> pngCache_;
     LruCache<std::string, TextTexture> textCache_;
     std::vector<SDL_Rect> clips_;

@@ -173,6 +173,30 @@ TEST_F(SdlRendererTest, SvgIsRasterisedOncePerDrawnSize) {
     EXPECT_TRUE(near(outsideBelowShadow, {0x10, 0x20, 0x30}));
 }
 
+TEST_F(SdlRendererTest, SizesBeyondTheRasterBudgetBorrowAnotherSizeUntilTheySettle) {
+    renderer.reset();  // one renderer per window
+    renderer = std::make_unique<SdlRenderer>(window->handle(), std::filesystem::path(QUARTET_SOURCE_ASSETS) / "fonts",
+                                             SdlRendererOptions{.rasterBudgetPerFrame = 1});
+    const Sprite& tile = sprites->get("demo/tile_red");
+    auto draw = [&](std::initializer_list<float> sizes) {
+        DrawList l;
+        for (float s : sizes) l.addSprite(tile, {0, 0, s, s});
+        renderer->beginFrame(Color::black());
+        renderer->submit(l);
+        renderer->present();
+    };
+    draw({64});
+    EXPECT_EQ(renderer->rasterisations(), 1);
+    draw({64, 70, 80, 90});  // one new raster allowed; the others borrow the nearest cached size
+    EXPECT_EQ(renderer->rasterisations(), 2);
+    draw({64, 70, 80, 90});
+    draw({64, 70, 80, 90});
+    EXPECT_EQ(renderer->rasterisations(), 4);
+    draw({64, 70, 80, 90});  // settled: every size exact, nothing more to rasterise
+    EXPECT_EQ(renderer->rasterisations(), 4);
+    EXPECT_EQ(renderer->cachedSprites(), 4u);
+}
+
 TEST_F(SdlRendererTest, TextIsDrawnAlignedInItsBox) {
     DrawList l;
     l.addRect({0, 0, 450, 800}, Color::white());
