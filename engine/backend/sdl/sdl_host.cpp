@@ -61,16 +61,20 @@ bool SdlHost::step(float realDt) {
     pumpEvents();
     if (quit_) return false;
     if (paused_) return true;
+    context_.screen = window_->screen();
+    context_.fontMetrics = &renderer_->fontMetrics();
+    context_.beginFrame();
     if (onFrame) onFrame(realDt);
-    list_.clear();
-    if (drawProvider) drawProvider(list_);
-    Color clear = clearColor ? clearColor() : Color::hex("#1e2230");
-    bool changed = forceRedraw_ || !hasLast_ || clear != lastClear_ || !(list_ == last_);
+    if (drawProvider) drawProvider(context_.list());
+    context_.finishFrame();
+    DrawList& list = context_.list();
+    Color clear = clearColor ? clearColor() : context_.clearColor;
+    bool changed = forceRedraw_ || !hasLast_ || clear != lastClear_ || !(list == last_);
     if (changed) {
         renderer_->beginFrame(clear);
-        renderer_->submit(list_);
+        renderer_->submit(list);
         renderer_->present();
-        std::swap(list_, last_);  // the old buffers are refilled next frame
+        std::swap(list, last_);  // the old buffers are refilled next frame
         lastClear_ = clear;
         hasLast_ = true;
         forceRedraw_ = false;

@@ -1,7 +1,8 @@
 #pragma once
-// The desktop main loop: owns the window and renderer; each frame pumps events into the input sink, runs
-// the frame hook (World::frame), asks the draw-list provider for the frame, and presents only when the list
-// changed. While nothing changes it sleeps in SDL_WaitEventTimeout until an event or the idle tick.
+// The desktop main loop: owns the window, the renderer and the frame's RenderContext; each frame pumps events
+// into the input sink, runs the frame hook (World::frame, whose Render systems and layers fill the context's
+// list), and presents only when the list changed. While nothing changes it sleeps in SDL_WaitEventTimeout
+// until an event or the idle tick.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "engine/backend/sdl/sdl_renderer.h"
 #include "engine/backend/sdl/sdl_window.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_context.h"
 
 namespace engine {
 
@@ -34,12 +36,14 @@ public:
 
     SdlWindow& window() { return *window_; }
     SdlRenderer& renderer() { return *renderer_; }
+    // Put it on the world as a service: Render-phase systems and layers draw into it.
+    RenderContext& renderContext() { return context_; }
 
     // ---- Hooks; any may be left empty ----
     std::function<void(const PlatformEvent&)> inputSink;  // every event, in order, before the frame
     std::function<void(float realDt)> onFrame;            // advance the world
-    std::function<void(DrawList&)> drawProvider;          // fill the frame's (cleared) list
-    std::function<Color()> clearColor;                    // background; default dark blue-grey
+    std::function<void(DrawList&)> drawProvider;          // appends after the frame, before the layers
+    std::function<Color()> clearColor;                    // background; default renderContext().clearColor
     std::function<void(bool paused)> onPause;             // minimised / restored
     std::function<void(bool focused)> onFocus;
     std::function<void()> onQuit;                         // save-on-quit; runs once as the loop ends
@@ -69,7 +73,8 @@ private:
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::vector<PlatformEvent> events_;
-    DrawList list_, last_;
+    RenderContext context_;
+    DrawList last_;
     Color lastClear_;
     bool hasLast_ = false, forceRedraw_ = true, quit_ = false, paused_ = false, quitHookRan_ = false;
     int unchangedFrames_ = 0;

@@ -54,6 +54,26 @@ TEST_F(SdlHostTest, PresentsOnlyWhenTheDrawListChanges) {
     EXPECT_FLOAT_EQ(lastDt, 0.016f);
 }
 
+TEST_F(SdlHostTest, RenderContextLayersAndItsClearColourMakeTheFrame) {
+    host->drawProvider = nullptr;
+    RenderContext& rc = host->renderContext();
+    float overlayX = 0;
+    rc.addLayer(RenderContext::kOverlayOrder, [&](DrawList& l) { l.addRect({overlayX, 0, 5, 5}, Color::black()); });
+    host->onFrame = [&](float) { rc.list().addRect({0, 0, 1, 1}, Color::white()); };
+    host->step(0.016f);
+    host->step(0.016f);
+    EXPECT_EQ(host->framesPresented(), 1);
+    EXPECT_EQ(rc.screen.width, 450);
+    ASSERT_NE(rc.fontMetrics, nullptr);
+    EXPECT_GT(rc.fontMetrics->measure("", 20, "abc"), 0);
+    overlayX = 3;  // only the overlay moved
+    host->step(0.016f);
+    EXPECT_EQ(host->framesPresented(), 2);
+    rc.clearColor = Color::hex("#336699");
+    host->step(0.016f);
+    EXPECT_EQ(host->framesPresented(), 3);
+}
+
 TEST_F(SdlHostTest, EventsReachTheSinkAndMinimisePausesFrames) {
     std::vector<PlatformEvent::Type> seen;
     std::vector<bool> pauses;
