@@ -1,16 +1,58 @@
 // Quartet: registers the app's scenes and runs the engine.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
 
+#include "engine/backend/null/headless_runner.h"
 #include "engine/backend/sdl/sdl_host.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/data_folder.h"
 #include "render_demo.h"
+
+namespace {
+
+engine::World* runningWorld = nullptr;
+volatile std::sig_atomic_t interrupted = 0;
+
+void onSignal(int) { interrupted = 1; }
+
+bool parseInt(const std::string& s, int& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (*end) return false;
+    out = int(v);
+    return true;
+}
+
+void registerScenes(engine::World& world) {
+    // The app's scenes join here as they are written; scene 0 is empty for now.
+    world.scenes().add(0, "Home", [](engine::World&) {});
+}
+
+int runHeadless(engine::HeadlessOptions options) {
+    engine::World world;
+    runningWorld = &world;
+    registerScenes(world);
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    world.addSystem(engine::Phase::PreUpdate, [] {
+        if (interrupted && runningWorld) runningWorld->quit();
+    });
+    int code = engine::runHeadless(world, options);
+    runningWorld = nullptr;
+    return code;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     bool headless = false;
+    engine::HeadlessOptions headlessOptions;
     engine::SdlHostOptions window;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -22,7 +64,25 @@ int main(int argc, char** argv) {
         } else if (a == "--headless") {
             headless = true;
         } else if (a == "--frames") {
-            window.maxFrames = std::atoi(next().c_str());
+            int n = 0;
+            if (!parseInt(next(), n) || n < 0) {
+                std::fprintf(stderr, "quartet: --frames needs a count >= 0\n");
+                return 2;
+            }
+            window.maxFrames = n;
+            headlessOptions.frames = n;
+        } else if (a == "--scene") {
+            if (!parseInt(next(), headlessOptions.scene)) {
+                std::fprintf(stderr, "quartet: --scene needs a build index\n");
+                return 2;
+            }
+        } else if (a == "--data-dir") {
+            std::string dir = next();
+            if (dir.empty()) {
+                std::fprintf(stderr, "quartet: --data-dir needs a folder\n");
+                return 2;
+            }
+            engine::setDataFolderOverride(dir);
         } else if (a == "--screenshot") {
             window.screenshotPath = next();
             window.fixedStep = true;
@@ -30,13 +90,14 @@ int main(int argc, char** argv) {
             std::string v = next();
             window.window.safeArea = engine::parseSafeArea(v);
             if (!window.window.safeArea) engine::logWarning("--safe-area wants L,T,R,B in pixels, got '" + v + "'");
+        } else {
+            engine::logWarning("quartet: unknown argument '" + a + "' ignored");
         }
     }
     engine::assets::setRoot(engine::assets::findRoot(argv[0], QUARTET_SOURCE_ASSETS));
-    if (headless) {
-        engine::logInfo("Quartet: no engine yet");
-        return 0;
-    }
+    if (headless) return runHeadless(headlessOptions);
+
+    // The window does not drive the World yet: it shows the render demo frame.
     if (!window.screenshotPath.empty() && window.maxFrames <= 0) window.maxFrames = 1;
     try {
         window.assetsDir = engine::assets::root();

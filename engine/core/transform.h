@@ -54,6 +54,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class World;
     void changed();
     void markWorldDirty();
 

@@ -1,0 +1,70 @@
+#include "engine/backend/null/test_host.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/storage/assets.h"
+#include "engine/storage/data_folder.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path makeTempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "quartet-test-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+        logError("TestHost: cannot create a temporary data folder");
+        return std::filesystem::temp_directory_path();
+    }
+    return tmpl;
+}
+
+}  // namespace
+
+TestHost::TestHost() : previousWorld_(World::current()), dataDir_(makeTempDir()) {
+    setDataFolderOverride(dataDir_);
+#ifdef QUARTET_SOURCE_ASSETS
+    if (assets::root().empty()) assets::setRoot(QUARTET_SOURCE_ASSETS);
+#endif
+    settings_ = std::make_unique<SettingsStore>(dataDir_ / kSettingsFileName);
+    world_ = std::make_unique<World>();
+    World::setCurrent(world_.get());
+    binding_ = std::make_unique<StorageBinding>(*world_, *settings_);
+}
+
+TestHost::~TestHost() {
+    world_->shutdown();  // teardown callbacks may still write settings
+    binding_.reset();
+    world_.reset();
+    settings_.reset();
+    World::setCurrent(previousWorld_);
+    resetDataFolderOverride();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+}
+
+void TestHost::registerScene(int index, std::string name, SceneRegistry::Builder build) {
+    world_->scenes().add(index, std::move(name), std::move(build));
+}
+
+void TestHost::loadScene(int index) {
+    world_->loadScene(index);
+    step();
+}
+
+void TestHost::step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) world_->frame(dt);
+}
+
+void TestHost::advance(float seconds, float dt) {
+    if (dt <= 0) return;
+    for (float t = 0; t < seconds - 1e-6f; t += dt) world_->frame(dt);
+}
+
+void TestHost::reopenSettings() {
+    binding_.reset();
+    settings_.reset();
+    settings_ = std::make_unique<SettingsStore>(dataDir_ / kSettingsFileName);
+    binding_ = std::make_unique<StorageBinding>(*world_, *settings_);
+}
+
+}  // namespace engine

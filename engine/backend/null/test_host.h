@@ -1,0 +1,60 @@
+#pragma once
+// TestHost: the harness tests play through. It owns a World installed as current, a fresh data
+// folder (removed on destruction) with a SettingsStore in it, and a log capture. Frames step at
+// a fixed time step; nothing reads a clock.
+//
+//   engine::TestHost host;
+//   host.registerScene(0, "Home", buildHome);
+//   host.loadScene(0);
+//   host.step(3);
+//   EXPECT_TRUE(host.find("Canvas/Play")->activeInHierarchy());
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/backend/null/storage_binding.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/storage/settings_store.h"
+
+namespace engine {
+
+class TestHost {
+public:
+    static constexpr float kStep = 1.f / 60.f;
+
+    TestHost();
+    // Destroys the world (OnDisable/OnDestroy run), saves and closes the settings, removes the
+    // data folder, and restores the previous current world.
+    ~TestHost();
+    TestHost(const TestHost&) = delete;
+    TestHost& operator=(const TestHost&) = delete;
+
+    World& world() { return *world_; }
+    SettingsStore& settings() { return *settings_; }
+    LogCapture& logs() { return logs_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    void registerScene(int index, std::string name, SceneRegistry::Builder build);
+    // Requests the load and steps one frame, so the scene exists, is awake and has started.
+    void loadScene(int index);
+    void step(int frames = 1, float dt = kStep);
+    // Steps until seconds of (unscaled) time have passed.
+    void advance(float seconds, float dt = kStep);
+    // "Root/child/..." across the roots of every loaded scene; null when missing.
+    GameObject* find(std::string_view path) const { return world_->find(path); }
+
+    // Saves, closes and reopens the settings file, as a restart of the program would.
+    void reopenSettings();
+
+private:
+    LogCapture logs_;
+    World* previousWorld_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<StorageBinding> binding_;
+};
+
+}  // namespace engine
