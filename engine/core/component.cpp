@@ -33,11 +33,7 @@ bool Component::callMethod(std::string_view name, const Value& arg) {
                  valueTypeName(arg) + "; call ignored");
         return false;
     }
-#if QUARTET_HAVE_ROUTINES
     return startRoutine(name, arg).valid();
-#else
-    return false;
-#endif
 }
 
 #if QUARTET_HAVE_TIMED_CALLS
@@ -61,7 +57,6 @@ void Component::cancelInvoke() { world().timedCalls().cancelOwner(id()); }
 bool Component::isInvoking(std::string_view name) const { return world().timedCalls().pending(id(), name); }
 #endif
 
-#if QUARTET_HAVE_ROUTINES
 RoutineHandle Component::startRoutine(Routine routine) {
     if (isDestroyed() || !gameObject_->activeInHierarchy()) {
         logWarning("startRoutine on \"" + gameObject_->name() + "\": the object is inactive or destroyed; not started");
@@ -92,6 +87,5 @@ RoutineHandle Component::startRoutine(std::string_view name, const Value& arg) {
 void Component::stopRoutine(RoutineHandle handle) { world().routines().stop(handle); }
 void Component::stopRoutine(std::string_view name) { world().routines().stopNamed(id(), name); }
 void Component::stopAllRoutines() { world().routines().stopOwner(id()); }
-#endif
 
 }  // namespace engine

@@ -86,7 +86,6 @@ public:
     bool isInvoking(std::string_view name) const;
 #endif
 
-#if QUARTET_HAVE_ROUTINES
     // Runs a routine owned by this component, at once up to its first wait. Refused with a warning
     // (invalid handle) while the object is inactive or the component destroyed. Routines stop when
     // the object is deactivated or the component destroyed; disabling the component keeps them.
@@ -96,7 +95,6 @@ public:
     void stopRoutine(RoutineHandle handle);
     void stopRoutine(std::string_view name);
     void stopAllRoutines();
-#endif
 
     // Subscribes handler to event until this component is destroyed.
     template <class... Args, class F>

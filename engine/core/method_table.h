@@ -21,12 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
-#if __has_include("engine/core/routine.h")
 #include "engine/core/routine.h"
-#define QUARTET_HAVE_ROUTINES 1
-#else
-#define QUARTET_HAVE_ROUTINES 0
-#endif
 #include "engine/core/value.h"
 
 namespace engine {
@@ -38,9 +33,7 @@ namespace detail {
 struct MethodEntry {
     // Exactly one of the two is set. They return false when the argument did not fit.
     std::function<bool(Component&, const Value&)> call;
-#if QUARTET_HAVE_ROUTINES
     std::function<std::optional<Routine>(Component&, const Value&)> routine;
-#endif
 };
 
 struct StringHash {
@@ -135,7 +128,8 @@ struct MethodTableContext {
 template <class T>
 class MethodTable {
 public:
-    explicit MethodTable(std::shared_ptr<detail::MethodTableContext> ctx) : ctx_(std::move(ctx)) {}
+    // Made by the engine while a class's Methods() runs.
+    explicit MethodTable(detail::MethodTableContext& ctx) : ctx_(&ctx) {}
 
     // A later add of the same name replaces the earlier one (a derived class overriding a base).
     // C is T or a base of T, so inherited members can be listed too.
@@ -157,7 +151,6 @@ public:
             return true;
         });
     }
-#if QUARTET_HAVE_ROUTINES
     template <class C>
         requires std::derived_from<T, C>
     void routine(std::string name, Routine (C::*fn)()) {
@@ -174,13 +167,12 @@ public:
             return (self(c).*fn)(*a);
         });
     }
-#endif
 
     // Lets Derived::Methods pass its table to Base::Methods(MethodTable<Base>&).
     template <class B>
         requires(std::derived_from<T, B> && !std::same_as<T, B>)
     operator MethodTable<B>&() {  // NOLINT: implicit by design
-        auto view = std::make_shared<MethodTable<B>>(ctx_);
+        auto view = std::make_shared<MethodTable<B>>(*ctx_);
         ctx_->views.push_back(view);
         return *view;
     }
@@ -192,15 +184,13 @@ private:
         e.call = std::move(f);
         ctx_->registry->set(std::move(name), std::move(e));
     }
-#if QUARTET_HAVE_ROUTINES
     void setRoutine(std::string name, std::function<std::optional<Routine>(Component&, const Value&)> f) {
         detail::MethodEntry e;
         e.routine = std::move(f);
         ctx_->registry->set(std::move(name), std::move(e));
     }
-#endif
 
-    std::shared_ptr<detail::MethodTableContext> ctx_;
+    detail::MethodTableContext* ctx_;
 };
 
 namespace detail {
@@ -214,8 +204,7 @@ const MethodRegistry* methodRegistryFor() {
     static const MethodRegistry registry = [] {
         MethodRegistry r;
         if constexpr (HasMethods<T>) {
-            auto ctx = std::make_shared<MethodTableContext>();
-            ctx->registry = &r;
+            MethodTableContext ctx{&r, {}};
             MethodTable<T> table(ctx);
             T::Methods(table);
         }

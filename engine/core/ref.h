@@ -40,13 +40,13 @@ public:
         return Ref<U>(dynamic_cast<U*>(get()));
     }
 
-    // Refs compare by target, so two refs to destroyed objects are equal (both null).
+    // Refs compare by target, so two refs to destroyed objects are equal (both null). Against a
+    // raw pointer the comparison goes through the conversion to T*.
     template <class U>
     bool operator==(const Ref<U>& o) const {
         return static_cast<const Object*>(get()) == static_cast<const Object*>(o.get());
     }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
-    bool operator==(const T* p) const { return get() == p; }
 
 private:
     template <class U> friend class Ref;

@@ -172,18 +172,14 @@ void World::reconcileComponent(Component* c) {
         c->enabledState_ = false;
         c->OnDisable();
     }
-#if QUARTET_HAVE_ROUTINES
     if (!c->isDestroyed() && !go->activeInHierarchy_) routines_.stopOwner(c->id());
-#endif
 }
 
 // ---------------------------------------------------------------- destruction
 
 void World::killComponent(Component* c) {
     c->markDead();
-#if QUARTET_HAVE_ROUTINES
     routines_.stopOwner(c->id());
-#endif
 #if QUARTET_HAVE_TIMED_CALLS
     timedCalls_.cancelOwner(c->id());
 #endif
@@ -508,9 +504,7 @@ void World::frame(float realDt) {
     runList(updateList_, [](Component* c) {
         if (c->started_) c->Update();
     });
-#if QUARTET_HAVE_ROUTINES
     routines_.update(time_.deltaTime, realDt > 0 ? realDt : 0.f);
-#endif
 #if QUARTET_HAVE_TIMED_CALLS
     timedCalls_.update(time_.deltaTime);
 #endif
@@ -520,9 +514,7 @@ void World::frame(float realDt) {
     });
     runSystems(Phase::LateUpdate);
     runSystems(Phase::Render);
-#if QUARTET_HAVE_ROUTINES
     routines_.endOfFrame();
-#endif
     freeDestroyed();
     inFrame_ = false;
 }

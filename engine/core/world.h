@@ -26,9 +26,7 @@
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
 
-#if QUARTET_HAVE_ROUTINES
 #include "engine/core/routine_scheduler.h"
-#endif
 
 namespace engine {
 
@@ -148,9 +146,7 @@ public:
     Event<> quitting;
 
     MainThreadQueue& mainThread() { return mainThread_; }
-#if QUARTET_HAVE_ROUTINES
     RoutineScheduler& routines() { return routines_; }
-#endif
 #if QUARTET_HAVE_TIMED_CALLS
     TimedCalls& timedCalls() { return timedCalls_; }
 #endif
@@ -195,9 +191,7 @@ private:
     TemplateRegistry templates_;
     FrameTime time_;
     MainThreadQueue mainThread_;
-#if QUARTET_HAVE_ROUTINES
     RoutineScheduler routines_;
-#endif
 #if QUARTET_HAVE_TIMED_CALLS
     TimedCalls timedCalls_;
 #endif
