@@ -36,7 +36,6 @@ bool Component::callMethod(std::string_view name, const Value& arg) {
     return startRoutine(name, arg).valid();
 }
 
-#if QUARTET_HAVE_TIMED_CALLS
 void Component::invoke(std::string name, float delay) { invokeRepeating(std::move(name), delay, 0); }
 
 void Component::invokeRepeating(std::string name, float delay, float rate) {
@@ -55,7 +54,7 @@ void Component::invokeRepeating(std::string name, float delay, float rate) {
 void Component::cancelInvoke(std::string_view name) { world().timedCalls().cancel(id(), name); }
 void Component::cancelInvoke() { world().timedCalls().cancelOwner(id()); }
 bool Component::isInvoking(std::string_view name) const { return world().timedCalls().pending(id(), name); }
-#endif
+bool Component::isInvoking() const { return world().timedCalls().pending(id()); }
 
 RoutineHandle Component::startRoutine(Routine routine) {
     if (isDestroyed() || !gameObject_->activeInHierarchy()) {

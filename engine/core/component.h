@@ -20,12 +20,7 @@
 #include "engine/core/object.h"
 #include "engine/core/value.h"
 
-#if __has_include("engine/core/timed_calls.h")
 #include "engine/core/timed_calls.h"
-#define QUARTET_HAVE_TIMED_CALLS 1
-#else
-#define QUARTET_HAVE_TIMED_CALLS 0
-#endif
 
 namespace engine {
 
@@ -76,7 +71,6 @@ public:
     bool callMethod(std::string_view name, const Value& arg = {});
     bool hasMethod(std::string_view name) const;
 
-#if QUARTET_HAVE_TIMED_CALLS
     // Calls the named method after delay seconds of scaled time (repeating every rate seconds).
     // Timed calls keep running while the object is inactive and end with the component.
     void invoke(std::string name, float delay);
@@ -84,7 +78,8 @@ public:
     void cancelInvoke(std::string_view name);
     void cancelInvoke();
     bool isInvoking(std::string_view name) const;
-#endif
+    // Any timed call pending on this component.
+    bool isInvoking() const;
 
     // Runs a routine owned by this component, at once up to its first wait. Refused with a warning
     // (invalid handle) while the object is inactive or the component destroyed. Routines stop when

@@ -180,9 +180,7 @@ void World::reconcileComponent(Component* c) {
 void World::killComponent(Component* c) {
     c->markDead();
     routines_.stopOwner(c->id());
-#if QUARTET_HAVE_TIMED_CALLS
     timedCalls_.cancelOwner(c->id());
-#endif
     c->listeners_.clear();
     listsDirty_ = true;
 }
@@ -505,9 +503,7 @@ void World::frame(float realDt) {
         if (c->started_) c->Update();
     });
     routines_.update(time_.deltaTime, realDt > 0 ? realDt : 0.f);
-#if QUARTET_HAVE_TIMED_CALLS
     timedCalls_.update(time_.deltaTime);
-#endif
     runSystems(Phase::Update);
     runList(lateUpdateList_, [](Component* c) {
         if (c->started_) c->LateUpdate();

@@ -25,8 +25,8 @@
 #include "engine/core/scene_registry.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
-
 #include "engine/core/routine_scheduler.h"
+#include "engine/core/timed_calls.h"
 
 namespace engine {
 
@@ -147,9 +147,7 @@ public:
 
     MainThreadQueue& mainThread() { return mainThread_; }
     RoutineScheduler& routines() { return routines_; }
-#if QUARTET_HAVE_TIMED_CALLS
     TimedCalls& timedCalls() { return timedCalls_; }
-#endif
 
 private:
     friend class GameObject;
@@ -192,9 +190,7 @@ private:
     FrameTime time_;
     MainThreadQueue mainThread_;
     RoutineScheduler routines_;
-#if QUARTET_HAVE_TIMED_CALLS
     TimedCalls timedCalls_;
-#endif
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;  // detached dead trees, freed at frame end
