@@ -1,0 +1,36 @@
+#pragma once
+// The shipped sound bank: every clip the app plays, with its file name under assets/sounds/, who plays it
+// and the length range it must keep.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/sfxgen/score.h"
+
+namespace sfxgen {
+
+struct SoundEntry {
+    const char* file;       // under assets/sounds/
+    const char* playedBy;   // the field or effect id that plays it, and when
+    const char* character;
+    double minSeconds;
+    double maxSeconds;
+    Score (*build)();
+
+    bool isMusic() const { return build && std::string_view(file).starts_with("music_"); }
+};
+
+std::span<const SoundEntry> soundBank();
+// The entry with this file name, or null.
+const SoundEntry* findSound(std::string_view file);
+
+// The mono samples and the WAV file of an entry.
+std::vector<std::int16_t> renderSamples(const SoundEntry& entry);
+std::vector<std::uint8_t> renderWav(const SoundEntry& entry);
+
+// MANIFEST.md for the given entries and their rendered samples (same order).
+std::string manifestText(std::span<const SoundEntry> entries, const std::vector<std::vector<std::int16_t>>& samples);
+
+}  // namespace sfxgen
