@@ -216,6 +216,58 @@ const LifecycleCase kCases[] = {
          go->setParent(nullptr);
      },
      "A.Awake A.OnEnable A.OnDisable back A.OnEnable"},
+
+    {"AwakeThatDeactivatesItsObjectGetsNoEnable",
+     [](TestHost& h) {
+         auto* go = h.world().createObject("A");
+         rec(go, "A", {.awake = [](Recorder& r) { r.gameObject()->setActive(false); }});
+         rec(go, "B");  // added to an inactive object: waits
+         frames(h, 1);
+         go->setActive(true);
+     },
+     "A.Awake | A.OnEnable B.Awake B.OnEnable"},
+
+    {"ComponentAddedDuringAnotherAwakeOnTheSameObject",
+     [](TestHost& h) {
+         auto* go = h.world().createObject("A");
+         go->setActive(false);
+         rec(go, "A", {.awake = [](Recorder& r) { rec(r.gameObject(), "Late"); }});
+         rec(go, "B");
+         go->setActive(true);
+     },
+     "A.Awake Late.Awake Late.OnEnable A.OnEnable B.Awake B.OnEnable"},
+
+    {"DestroyAnotherDuringSceneUnload",
+     [](TestHost& h) {
+         h.registerScene(1, "One", [](engine::World& w) {
+             auto* a = w.createObject("A");
+             auto* b = w.createObject("B");
+             // b is dying but not yet freed here: the second destroy must change nothing.
+             rec(a, "A", {.onDisable = [b](Recorder&) { engine::destroy(b); }});
+             rec(b, "B");
+         });
+         h.registerScene(2, "Two", [](engine::World&) { journal().add("two"); });
+         h.loadScene(1);
+         journal().clear();
+         h.world().loadScene(2);
+         frames(h, 1);
+     },
+     "| A.OnDisable B.OnDisable A.OnDestroy B.OnDestroy two"},
+
+    {"DestroyedWhileActivationIsSuspended",
+     [](TestHost& h) {
+         auto& w = h.world();
+         {
+             engine::World::ActivationScope scope(w);
+             auto* a = w.createObject("A");
+             rec(a, "A");
+             rec(w.createObject("B"), "B");
+             engine::destroy(a);
+             journal().add("resume");
+         }
+         frames(h, 1);
+     },
+     "resume B.Awake B.OnEnable | B.Start B.Update B.LateUpdate"},
 };
 
 class Lifecycle : public ::testing::TestWithParam<LifecycleCase> {};
