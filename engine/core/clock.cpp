@@ -9,6 +9,10 @@ std::function<double()>& injected() {
     static std::function<double()> fn;
     return fn;
 }
+std::function<double()>& injectedMonotonic() {
+    static std::function<double()> fn;
+    return fn;
+}
 }  // namespace
 
 double Clock::now() {
@@ -28,7 +32,10 @@ double Clock::systemNow() {
     return double(timegm(&local)) + frac;
 }
 
+void Clock::setMonotonicClock(std::function<double()> clock) { injectedMonotonic() = std::move(clock); }
+
 double Clock::monotonicNow() {
+    if (auto& fn = injectedMonotonic()) return fn();
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }

@@ -14,8 +14,9 @@ public:
     static void resetWallClock() { setWallClock({}); }
     // The system's local time in the same form, whatever is injected.
     static double systemNow();
-    // Monotonic seconds for the main loop's frame timing.
+    // Monotonic seconds for the main loop's frame timing; injectable like the wall clock.
     static double monotonicNow();
+    static void setMonotonicClock(std::function<double()> clock);
 };
 
 }  // namespace engine

@@ -132,18 +132,36 @@ public:
     explicit MethodTable(detail::MethodTableContext& ctx) : ctx_(&ctx) {}
 
     // A later add of the same name replaces the earlier one (a derived class overriding a base).
-    // C is T or a base of T, so inherited members can be listed too.
-    template <class C>
-        requires std::derived_from<T, C>
-    void add(std::string name, void (C::*fn)()) {
+    // C is T or a base of T, so inherited members can be listed too. A return value is dropped.
+    template <class C, class R>
+        requires(std::derived_from<T, C> && !std::same_as<R, Routine>)
+    void add(std::string name, R (C::*fn)()) {
         set(std::move(name), [fn](Component& c, const Value&) {
             (self(c).*fn)();
             return true;
         });
     }
-    template <class C, class A>
-        requires(std::derived_from<T, C> && detail::SupportedArg<A>)
-    void add(std::string name, void (C::*fn)(A)) {
+    template <class C, class R>
+        requires(std::derived_from<T, C> && !std::same_as<R, Routine>)
+    void add(std::string name, R (C::*fn)() const) {
+        set(std::move(name), [fn](Component& c, const Value&) {
+            (self(c).*fn)();
+            return true;
+        });
+    }
+    template <class C, class R, class A>
+        requires(std::derived_from<T, C> && !std::same_as<R, Routine> && detail::SupportedArg<A>)
+    void add(std::string name, R (C::*fn)(A)) {
+        set(std::move(name), [fn](Component& c, const Value& v) {
+            auto a = detail::ArgFrom<detail::ArgType<A>>::get(v);
+            if (!a) return false;
+            (self(c).*fn)(*a);
+            return true;
+        });
+    }
+    template <class C, class R, class A>
+        requires(std::derived_from<T, C> && !std::same_as<R, Routine> && detail::SupportedArg<A>)
+    void add(std::string name, R (C::*fn)(A) const) {
         set(std::move(name), [fn](Component& c, const Value& v) {
             auto a = detail::ArgFrom<detail::ArgType<A>>::get(v);
             if (!a) return false;

@@ -87,6 +87,31 @@ TEST(Methods, WrongArgumentIsLoggedAndIgnored) {
     EXPECT_TRUE(r->hasMethod("Ping"));
 }
 
+class Odd : public engine::Component {
+public:
+    static void Methods(engine::MethodTable<Odd>& m) {
+        m.add("Check", &Odd::Check);
+        m.add("Peek", &Odd::Peek);
+        m.add("Scaled", &Odd::Scaled);
+    }
+    bool Check() { return ++calls > 0; }
+    void Peek() const { ++peeks; }
+    int Scaled(float f) const { return int(f * 2); }
+    int calls = 0;
+    mutable int peeks = 0;
+};
+
+TEST(Methods, ReturnValuesAreDroppedAndConstMembersWork) {
+    TestHost host;
+    auto* o = host.world().createObject("O")->addComponent<Odd>();
+    EXPECT_TRUE(o->callMethod("Check"));
+    EXPECT_TRUE(o->callMethod("Peek"));
+    EXPECT_TRUE(o->callMethod("Scaled", 2));
+    EXPECT_FALSE(o->callMethod("Scaled", true));
+    EXPECT_EQ(o->calls, 1);
+    EXPECT_EQ(o->peeks, 1);
+}
+
 class BaseScreen : public engine::Component {
 public:
     static void Methods(engine::MethodTable<BaseScreen>& m) {

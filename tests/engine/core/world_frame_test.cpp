@@ -109,6 +109,10 @@ TEST(WorldFrame, WallClockIsInjectable) {
     double sys = engine::Clock::systemNow();
     EXPECT_NEAR(engine::Clock::now(), sys, 5.0);
     EXPECT_GT(sys, 1.6e9);  // later than 2020
+    engine::Clock::setMonotonicClock([] { return 12.5; });
+    EXPECT_DOUBLE_EQ(engine::Clock::monotonicNow(), 12.5);
+    engine::Clock::setMonotonicClock({});
+    EXPECT_NE(engine::Clock::monotonicNow(), 12.5);
 }
 
 TEST(WorldFrame, ListenEndsWithTheComponent) {
