@@ -143,6 +143,7 @@ struct RoutineEntry {
     int frames = 0;                              // updates still to wait
     const std::function<bool()>* pred = nullptr; // lives in the suspended frame's awaiter
     std::uint64_t awaited = 0;                   // routine id
+    std::uint64_t armedFrame = 0;                // the scheduler's frame when the wait began
 
     bool executing = false;      // its code is on the stack: stop is deferred until it suspends
     bool finished = false;       // the outermost body returned

@@ -52,6 +52,7 @@ void arm(RoutineEntry& e, Routine::Handle h, WaitKind kind) {
     e.wait = kind;
     e.elapsed = 0;
     e.pred = nullptr;
+    e.armedFrame = e.scheduler ? e.scheduler->frame() : 0;
 }
 
 bool awaitedRoutineDone(const RoutineEntry& e, std::uint64_t id) {
@@ -155,6 +156,7 @@ void RoutineScheduler::update(float scaledDt, float realDt) {
     for (std::size_t i = 0; i < n; ++i) {
         detail::RoutineEntry& e = *entries_[i];
         if (e.destroyed || e.executing) continue;
+        if (framed_ && e.armedFrame == frame_ && e.wait != detail::WaitKind::EndOfFrame) continue;
         bool due = false;
         switch (e.wait) {
             case detail::WaitKind::Seconds:

@@ -43,6 +43,11 @@ public:
     void update(float scaledDt, float realDt);
     // Resumes the end-of-frame waits armed before this call.
     void endOfFrame();
+    // Marks the start of a frame. Once a host calls it, a wait armed during a frame is first looked
+    // at in the next frame's update(), so a one-frame wait begun in a component's Update (which
+    // runs before update()) still means the next frame, and seconds count from the frame after.
+    void beginFrame() { ++frame_; framed_ = true; }
+    std::uint64_t frame() const { return frame_; }
 
     // Routines running now (nested routines are part of their caller).
     std::size_t count() const { return live_; }
@@ -67,6 +72,8 @@ private:
     bool inUpdate_ = false;
     bool inEndOfFrame_ = false;
     bool destroying_ = false;
+    bool framed_ = false;       // a host marks frames; see beginFrame()
+    std::uint64_t frame_ = 0;
     detail::RoutineEntry* current_ = nullptr;
 };
 

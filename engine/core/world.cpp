@@ -493,6 +493,7 @@ void World::frame(float realDt) {
         return;
     }
     inFrame_ = true;
+    routines_.beginFrame();
     applySceneLoad();
     mainThread_.drain();
     time_.advance(realDt);

@@ -127,3 +127,43 @@ TEST_F(ComponentRoutines, DestroyFromOutsideStopsAtOnce) {
 }
 
 }  // namespace
+
+// A wait begun inside a frame's Update or Start counts from the next frame, as a player expects:
+// "wait one frame" never resumes in the frame that asked for it.
+class FrameWaiter : public engine::Component {
+public:
+    void Start() override { startRoutine(OneFrame("start")); }
+    void Update() override {
+        if (!startedInUpdate) {
+            startedInUpdate = true;
+            startRoutine(OneFrame("update"));
+            startRoutine(HalfSecond());
+        }
+    }
+    Routine OneFrame(std::string tag) {
+        int at = engine::Time::frameCount();
+        co_await WaitFrames{0};
+        resumedAfter.push_back(tag + ":" + std::to_string(engine::Time::frameCount() - at));
+    }
+    Routine HalfSecond() {
+        float at = engine::Time::time();
+        co_await WaitSeconds{0.5f};
+        waited = engine::Time::time() - at;
+    }
+    bool startedInUpdate = false;
+    std::vector<std::string> resumedAfter;
+    float waited = -1;
+};
+
+TEST(ComponentRoutineTiming, WaitsBegunInAFrameCountFromTheNextFrame) {
+    TestHost host;
+    auto* w = host.world().createObject("W")->addComponent<FrameWaiter>();
+    host.step(1, 0.1f);
+    EXPECT_TRUE(w->resumedAfter.empty());
+    host.step(1, 0.1f);
+    EXPECT_EQ(w->resumedAfter, (std::vector<std::string>{"start:1", "update:1"}));
+    host.step(3, 0.1f);
+    EXPECT_LT(w->waited, 0);
+    host.step(10, 0.1f);
+    EXPECT_NEAR(w->waited, 0.5f, 1e-3f);
+}
