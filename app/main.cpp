@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/backend/null/headless_runner.h"
-#include "engine/backend/sdl/sdl_host.h"
+#include "engine/backend/sdl/sdl_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/storage/assets.h"
@@ -30,8 +30,8 @@ bool parseInt(const std::string& s, int& out) {
 }
 
 void registerScenes(engine::World& world) {
-    // The app's scenes join here as they are written; scene 0 is empty for now.
-    world.scenes().add(0, "Home", [](engine::World&) {});
+    // The app's scenes join here as they are written; scene 0 shows the render demo for now.
+    world.scenes().add(0, "Home", [](engine::World& w) { w.createObject("RenderDemo")->addComponent<RenderDemo>(); });
 }
 
 int runHeadless(engine::HeadlessOptions options) {
@@ -97,17 +97,9 @@ int main(int argc, char** argv) {
     engine::assets::setRoot(engine::assets::findRoot(argv[0], QUARTET_SOURCE_ASSETS));
     if (headless) return runHeadless(headlessOptions);
 
-    // The window does not drive the World yet: it shows the render demo frame.
     if (!window.screenshotPath.empty() && window.maxFrames <= 0) window.maxFrames = 1;
-    try {
-        window.assetsDir = engine::assets::root();
-        engine::SdlHost host(window);
-        host.drawProvider = [&](engine::DrawList& list) {
-            buildRenderDemo(list, host.renderer().outputSize(), host.renderer().fontMetrics());
-        };
-        return host.run();
-    } catch (const std::exception& e) {
-        engine::logError(std::string("cannot open the window: ") + e.what());
-        return 1;
-    }
+    window.assetsDir = engine::assets::root();
+    engine::World world;
+    registerScenes(world);
+    return engine::runWindowed(world, window, headlessOptions.scene);
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/world.h"
+#include "engine/render/render_context.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_layout.h"
 
@@ -85,4 +87,17 @@ void buildRenderDemo(DrawList& l, PixelSize screen, FontMetrics& fonts) {
     note.wrapWidth = note.box.width;
     note.align = TextAlign::Center;
     l.addText(note);
+}
+
+void RenderDemo::OnEnable() {
+    RenderContext* rc = world().service<RenderContext>();
+    if (!rc) return;
+    layer_ = rc->addLayer(0, [rc](DrawList& l) {
+        if (rc->fontMetrics) buildRenderDemo(l, {int(rc->screen.width), int(rc->screen.height)}, *rc->fontMetrics);
+    });
+}
+
+void RenderDemo::OnDisable() {
+    if (RenderContext* rc = world().service<RenderContext>(); rc && layer_) rc->removeLayer(layer_);
+    layer_ = 0;
 }

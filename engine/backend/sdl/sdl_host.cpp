@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 
 namespace engine {
 namespace {
@@ -22,8 +23,38 @@ SdlHost::SdlHost(const SdlHostOptions& o) : options_(o) {
 
 SdlHost::~SdlHost() {
     if (!quitHookRan_ && onQuit) onQuit();
+    detach();
     renderer_.reset();
     window_.reset();
+}
+
+void SdlHost::attach(World& world) {
+    world_ = &world;
+    world.setService<RenderContext>(&context_);
+    world.setService<Platform>(window_.get());
+    onFrame = [this](float dt) {
+        world_->frame(dt);
+        if (world_->quitRequested()) quit_ = true;
+    };
+    targetFrameRate = [this] { return world_->time().targetFrameRate; };
+    onPause = [this](bool p) { world_->setPaused(p); };
+    onFocus = [this](bool f) { world_->setFocused(f); };
+    // Closing the window: OnApplicationQuit everywhere (the settings save), unless the app asked to quit.
+    onQuit = [this] {
+        if (!world_->quitRequested()) world_->quit();
+    };
+}
+
+void SdlHost::detach() {
+    if (!world_) return;
+    if (world_->service<RenderContext>() == &context_) world_->setService<RenderContext>(nullptr);
+    if (world_->service<Platform>() == window_.get()) world_->setService<Platform>(nullptr);
+    onFrame = nullptr;
+    targetFrameRate = nullptr;
+    onPause = nullptr;
+    onFocus = nullptr;
+    onQuit = nullptr;
+    world_ = nullptr;
 }
 
 void SdlHost::pumpEvents() {

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class World;
+
 struct SdlHostOptions {
     SdlWindowOptions window{};
     SdlRendererOptions renderer{};
@@ -51,6 +53,11 @@ public:
     // Seconds until the next scheduled wake-up (timed call, routine); < 0 when unknown.
     std::function<float()> nextWakeSeconds;
 
+    // Drives the world: its frame, target frame rate, pause, focus and quit; puts renderContext() and the
+    // window (as Platform) on it as services. The world must outlive the host or be detached first.
+    void attach(World& world);
+    void detach();
+
     // Runs until quit (window closed, requestQuit, maxFrames). Returns 0, or 1 when a screenshot failed.
     int run();
     // One iteration without waiting: events, frame, draw, present if changed. False once quit is asked.
@@ -70,6 +77,7 @@ private:
     void sleepUntilNextFrame(std::uint64_t frameStart);
 
     SdlHostOptions options_;
+    World* world_ = nullptr;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::vector<PlatformEvent> events_;

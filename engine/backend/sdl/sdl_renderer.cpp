@@ -54,7 +54,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, std::filesystem::path fontsDir, con
     if (!renderer_) throw std::runtime_error(std::string("SDL_CreateRenderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) logInfo(std::string("renderer: ") + info.name + (software_ ? " (software)" : ""));
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) logInfo(std::string("renderer: ") + info.name);
 }
 
 SdlRenderer::~SdlRenderer() {

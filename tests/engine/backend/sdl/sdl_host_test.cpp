@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/world.h"
 #include "sdl_test_env.h"
 
 namespace engine {
@@ -92,6 +93,40 @@ TEST_F(SdlHostTest, EventsReachTheSinkAndMinimisePausesFrames) {
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
     EXPECT_EQ(seen, (std::vector<PlatformEvent::Type>{PlatformEvent::Type::Pause, PlatformEvent::Type::Resume}));
     EXPECT_EQ(host->framesPresented(), 2);  // restored windows redraw
+}
+
+// Records what the app side sees of the window.
+class AppProbe : public Component {
+public:
+    std::vector<std::string> seen;
+    void Update() override { seen.push_back("update"); }
+    void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+    void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+    void OnApplicationQuit() override { seen.push_back("quit"); }
+};
+
+TEST_F(SdlHostTest, AttachedWorldGetsFramesLifecycleAndServices) {
+    World world;
+    World* previous = World::current();
+    World::setCurrent(&world);
+    host->attach(world);
+    EXPECT_EQ(world.service<RenderContext>(), &host->renderContext());
+    EXPECT_EQ(world.service<Platform>(), &host->window());
+    AppProbe* probe = world.createObject("Probe")->addComponent<AppProbe>();
+    world.addSystem(Phase::Render, [&] { world.service<RenderContext>()->list().addRect({0, 0, 3, 3}, Color::white()); });
+    host->step(0.016f);
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+    host->step(0.016f);
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+    push(SDL_QUIT);
+    EXPECT_EQ(host->run(), 0);
+    EXPECT_EQ(probe->seen, (std::vector<std::string>{"update", "blur", "pause", "resume", "quit"}));
+    EXPECT_TRUE(world.quitRequested());
+    EXPECT_EQ(host->framesPresented(), 1);
+    host->detach();
+    EXPECT_EQ(world.service<RenderContext>(), nullptr);
+    World::setCurrent(previous);
 }
 
 TEST_F(SdlHostTest, QuitEndsTheRunAndRunsTheSaveHookOnce) {

@@ -1,0 +1,46 @@
+#include "engine/backend/sdl/sdl_runner.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/backend/null/storage_binding.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/settings_store.h"
+
+namespace engine {
+
+int runWindowed(World& world, const SdlHostOptions& options, int scene,
+                const std::function<void(SdlHost&)>& configure) {
+    World* previous = World::current();
+    World::setCurrent(&world);
+    if (!world.scenes().find(scene)) {
+        logError("window: no scene at index " + std::to_string(scene));
+        World::setCurrent(previous);
+        return 1;
+    }
+    SettingsStore store(dataFolder() / kSettingsFileName);
+    int code = 0;
+    {
+        StorageBinding binding(world, store);
+        try {
+            SdlHost host(options);
+            host.attach(world);
+            if (configure) configure(host);
+            world.loadScene(scene);
+            code = host.run();
+            host.detach();
+        } catch (const std::exception& e) {
+            logError(std::string("cannot open the window: ") + e.what());
+            code = 1;
+        }
+        if (!world.quitRequested()) world.quit();
+        world.shutdown();
+    }
+    store.save();
+    World::setCurrent(previous);
+    return code;
+}
+
+}  // namespace engine
