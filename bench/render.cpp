@@ -9,6 +9,9 @@
 
 #include "engine/backend/sdl/sdl_renderer.h"
 #include "engine/backend/sdl/sdl_window.h"
+#include "engine/core/world.h"
+#include "engine/render/ortho_camera.h"
+#include "engine/render/render_context.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/assets.h"
@@ -83,6 +86,88 @@ void BM_BuildAndCompareDrawList(benchmark::State& state) {
     state.counters["commands"] = double(last.commands().size());
 }
 BENCHMARK(BM_BuildAndCompareDrawList);
+
+// What a drawn object carries until the UI module's image and text components exist.
+class SpriteTag : public Component {
+public:
+    const Sprite* sprite = nullptr;
+    Vector2 size{1, 1};  // world units
+    std::string text;    // drawn as a text run when set
+};
+
+// (a) with the World: a frame of objects (board, tray, labels) whose Render-phase system walks the hierarchy
+// into the RenderContext, then the idle comparison against the last frame.
+void BM_WorldFrameToDrawList(benchmark::State& state) {
+    Scene scene;
+    World world;
+    World::setCurrent(&world);
+    RenderContext rc;
+    world.setService<RenderContext>(&rc);
+    OrthoCamera cam;
+    const Vector2 screen{450, 800};
+    GameObject* board = world.createObject("Board");
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) {
+            GameObject* cell = world.createObject("Cell", board);
+            cell->transform()->setLocalPosition({-2.25f + 0.5f * float(c), 2.f - 0.5f * float(r), 0});
+            auto* tag = cell->addComponent<SpriteTag>();
+            tag->sprite = scene.cells[(r * 7 + c * 3) % 5];
+            tag->size = {0.48f, 0.48f};
+        }
+    GameObject* tray = world.createObject("Tray");
+    for (int s = 0; s < 3; ++s) {
+        GameObject* shape = world.createObject("Shape", tray);
+        shape->transform()->setLocalPosition({-1.5f + 1.5f * float(s), -3.5f, 0});
+        for (int k = 0; k < 4; ++k) {
+            GameObject* cell = world.createObject("Cell", shape);
+            cell->transform()->setLocalPosition({0.3f * float(k % 2), 0.3f * float(k / 2), 0});
+            auto* tag = cell->addComponent<SpriteTag>();
+            tag->sprite = scene.cells[1 + s];
+            tag->size = {0.28f, 0.28f};
+        }
+    }
+    for (const char* label : {"Score 1234", "Best 9000", "Hint"}) {
+        auto* tag = world.createObject(label)->addComponent<SpriteTag>();
+        tag->text = label;
+    }
+    auto walk = [&](auto& self, GameObject* go) -> void {
+        if (!go->activeInHierarchy()) return;
+        if (auto* tag = go->getComponent<SpriteTag>()) {
+            Vector2 p = cam.worldToScreen(go->transform()->position().xy(), screen);
+            float ppu = cam.pixelsPerUnit(screen);
+            if (tag->sprite) {
+                Vector2 half = tag->size * (ppu / 2);
+                rc.list().addSprite(*tag->sprite, {p.x - half.x, p.y - half.y, 2 * half.x, 2 * half.y});
+            } else {
+                TextCommand t;
+                t.text = tag->text;
+                t.size = 24;
+                t.box = {p.x - 100, p.y - 20, 200, 40};
+                t.align = TextAlign::Center;
+                rc.list().addText(t);
+            }
+        }
+        for (int i = 0; i < go->childCount(); ++i) self(self, go->child(i));
+    };
+    world.addSystem(Phase::Render, [&] {
+        for (int i = 0; i < world.rootCount(); ++i) walk(walk, world.root(i));
+    });
+    DrawList last;
+    world.frame(1.f / 60.f);
+    for (auto _ : state) {
+        rc.beginFrame();
+        world.frame(1.f / 60.f);
+        rc.finishFrame();
+        bool same = rc.list() == last;
+        benchmark::DoNotOptimize(same);
+        std::swap(rc.list(), last);
+    }
+    state.counters["commands"] = double(last.commands().size());
+    world.setService<RenderContext>(nullptr);
+    world.shutdown();
+    World::setCurrent(nullptr);
+}
+BENCHMARK(BM_WorldFrameToDrawList);
 
 // (b) A changed frame through the software renderer on the dummy video driver (caches warm).
 void BM_DrawSoftware(benchmark::State& state) {
