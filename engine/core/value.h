@@ -12,7 +12,17 @@ namespace engine {
 
 class GameObject;
 
-using Value = std::variant<std::monostate, int, float, bool, std::string, Vector3, Color, Ref<GameObject>>;
+using ValueVariant = std::variant<std::monostate, int, float, bool, std::string, Vector3, Color, Ref<GameObject>>;
+
+// A variant that also takes a double literal (as float), a C string and a GameObject pointer, so
+// that callMethod("SetSpeed", 2.5) reads naturally. Use std::get_if / std::holds_alternative.
+struct Value : ValueVariant {
+    using ValueVariant::ValueVariant;
+    Value() = default;
+    Value(double d) : ValueVariant(float(d)) {}                   // NOLINT: implicit by design
+    Value(const char* s) : ValueVariant(std::string(s)) {}        // NOLINT
+    Value(GameObject* g);                                         // NOLINT
+};
 
 // "none", "int", "float", "bool", "string", "Vector3", "Color", "GameObject", for log lines.
 const char* valueTypeName(const Value& v);

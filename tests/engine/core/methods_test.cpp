@@ -57,6 +57,9 @@ TEST(Methods, EveryArgumentTypeAndConversion) {
         {"SetObject", Value{}, "object null"},
         {"SetVector", Value{Vector3{1, 2, 3}}, "vector 1,2"},
         {"SetColor", Value{Color{1, 0, 0, 1}}, "color 4278190335"},
+        {"SetFloat", 2.5, "float 2.500000"},          // a double literal
+        {"SetString", "lit", "string lit"},           // a C string
+        {"SetObject", target, "object Target"},       // a raw pointer
     };
     for (auto& c : cases) {
         r->last.clear();
