@@ -12,6 +12,12 @@ void AudioPlayer::setDevice(AudioDevice* device) {
     device_ = device;
 }
 
+void AudioPlayer::abandonDevice() {
+    device_ = nullptr;
+    voice_ = kNoVoice;
+    shots_.clear();
+}
+
 void AudioPlayer::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.f, 1.f);
     applyVolume();

@@ -16,8 +16,10 @@ public:
     AudioPlayer(const AudioPlayer&) = delete;
     AudioPlayer& operator=(const AudioPlayer&) = delete;
 
-    // With no device every call is a silent no-op.
+    // With no device every call is a silent no-op. Stops what plays on the old device.
     void setDevice(AudioDevice* device);
+    // Forgets the device and its sounds without a call to it (for a device that is gone).
+    void abandonDevice();
     AudioDevice* device() const { return device_; }
 
     const ClipPtr& clip() const { return clip_; }
