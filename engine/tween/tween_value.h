@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Component;
+class GameObject;
 class TweenValue;
 
 // Something that can be called by method name: a callback target. alive() turns false for good once the
@@ -46,6 +48,9 @@ public:
     TweenValue(std::vector<Vector3> v) : v_(std::move(v)) {}
     TweenValue(ReceiverPtr v) : v_(std::move(v)) {}
     TweenValue(EaseFn v) : v_(v) {}
+    // An object as a callback target ("oncompletetarget"); a component stands for its object. Null stays empty.
+    TweenValue(GameObject* go);
+    TweenValue(Component* c);
 
     bool empty() const { return std::holds_alternative<std::monostate>(v_); }
     template <class T> bool is() const { return std::holds_alternative<T>(v_); }

@@ -1,0 +1,82 @@
+// The audio source component on a world with a recording device.
+#include "engine/audio/audio_source.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_service.h"
+#include "engine/audio/recording_audio_device.h"
+#include "engine/backend/null/test_host.h"
+
+namespace {
+
+using engine::AudioClip;
+using engine::GameObject;
+using Kind = engine::AudioEvent::Kind;
+
+class AudioSourceComponent : public ::testing::Test {
+protected:
+    engine::TestHost host;
+    engine::RecordingAudioDevice device;
+    engine::AudioService service{host.world(), device};
+
+    engine::AudioSource* makeSource(const char* name, bool playOnAwake, GameObject*& go) {
+        engine::World::ActivationScope scope(host.world());  // as a template builds it: fields before enable
+        go = host.world().createObject(name);
+        auto* s = go->addComponent<engine::AudioSource>();
+        s->setClip(AudioClip::silent("theme", 3));
+        s->setLoop(true);
+        s->setPlayOnAwake(playOnAwake);
+        return s;
+    }
+};
+
+TEST_F(AudioSourceComponent, PlayOnAwakePlaysWhenEnabledAndDeactivationStopsEverything) {
+    GameObject* go = nullptr;
+    auto* source = makeSource("Music", true, go);
+    EXPECT_TRUE(source->isPlaying());
+    source->playOneShot(AudioClip::silent("pop", 0.5f));
+    go->setActive(false);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_TRUE(device.playing().empty());
+    go->setActive(true);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(device.playCount("theme"), 2);
+}
+
+TEST_F(AudioSourceComponent, WithoutPlayOnAwakeItWaitsForPlay) {
+    GameObject* go = nullptr;
+    auto* source = makeSource("Sfx", false, go);
+    EXPECT_FALSE(source->isPlaying());
+    source->play();
+    EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(AudioSourceComponent, DestroyingTheObjectStopsItsSounds) {
+    GameObject* go = nullptr;
+    makeSource("Music", true, go);
+    engine::destroy(go);
+    host.step(1);
+    EXPECT_TRUE(device.playing().empty());
+}
+
+TEST_F(AudioSourceComponent, TheDeviceRunsOnRealTimeFromFrames) {
+    GameObject* go = nullptr;
+    auto* source = makeSource("Sfx", false, go);
+    source->playOneShot(AudioClip::silent("pop", 0.5f));
+    engine::Time::setTimeScale(0);
+    host.step(40, 1.f / 60);
+    engine::Time::setTimeScale(1);
+    EXPECT_TRUE(device.playing().empty());
+    EXPECT_GT(device.time(), 0.6);
+}
+
+TEST_F(AudioSourceComponent, MusicGoesThroughTheDevice) {
+    engine::playMusic(AudioClip::silent("menu"), 0.4f);
+    engine::setMusicVolume(0.1f);
+    EXPECT_EQ(device.musicClip(), "menu");
+    EXPECT_EQ(device.musicVolume(), 0.1f);
+    engine::stopMusic();
+    EXPECT_FALSE(device.isMusicPlaying());
+}
+
+}  // namespace
