@@ -1,12 +1,14 @@
 #pragma once
-// Puts an audio device on a world: the AudioDevice service that AudioSource and the music calls use, and a
-// per-frame device update in real time (so sounds end while the game is paused too). Destroy it before
-// the world and the device.
+// A world's audio device. The SDL host installs its mixer with an AudioService; a world without one gets a
+// RecordingAudioDevice on first use (silent, and tests read what was played from it). Either way the device
+// is updated every frame in real time, so sounds end while the game is paused too.
 #include "engine/audio/audio_device.h"
+#include "engine/audio/recording_audio_device.h"
 #include "engine/core/world.h"
 
 namespace engine {
 
+// Makes device the world's audio device while it lives. Destroy it before the world and the device.
 class AudioService {
 public:
     AudioService(World& world, AudioDevice& device);
@@ -19,10 +21,16 @@ public:
 private:
     World& world_;
     AudioDevice& device_;
+    AudioDevice* previous_;
     int systemId_;
 };
 
-// The music channel of the current world's device; silent no-ops without one.
+// The world's device, a recording one made (and owned by the world) when it has none.
+AudioDevice& audioDevice(World& world);
+// The world's device when it is a recording one (made if the world has no device); null otherwise.
+RecordingAudioDevice* recordedAudio(World& world);
+
+// The music channel of the current world's device; no-ops without a world.
 void playMusic(const ClipPtr& clip, float volume = 1);
 void stopMusic();
 void setMusicVolume(float volume);

@@ -1,41 +1,42 @@
 #include "engine/audio/audio_source.h"
 
-#include "engine/core/world.h"
+#include "engine/audio/audio_service.h"
 
 namespace engine {
 
-// The device is looked up on every call: the service may go (at shutdown) before the components do, and
-// its device with it.
-void AudioSource::bind() {
-    AudioDevice* d = gameObject() ? world().service<AudioDevice>() : nullptr;
+// The device is looked up on every call: a host's device may go (at shutdown) before the components do.
+// Playing makes the world a device if it has none; everything else only follows the one there is.
+void AudioSource::bind(bool make) {
+    AudioDevice* d = nullptr;
+    if (gameObject()) d = make ? &audioDevice(world()) : world().service<AudioDevice>();
     if (d != player_.device()) player_.abandonDevice();
     player_.setDevice(d);
 }
 
 void AudioSource::setVolume(float volume) {
-    bind();
+    bind(false);
     player_.setVolume(volume);
 }
 
 void AudioSource::setMute(bool mute) {
-    bind();
+    bind(false);
     player_.setMute(mute);
 }
 
 void AudioSource::play() {
     if (isDestroyed()) return;
-    bind();
+    bind(true);
     player_.play();
 }
 
 void AudioSource::stop() {
-    bind();
+    bind(false);
     player_.stop();
 }
 
 void AudioSource::playOneShot(const ClipPtr& clip, float volumeScale) {
     if (isDestroyed()) return;
-    bind();
+    bind(true);
     player_.playOneShot(clip, volumeScale);
 }
 
@@ -45,8 +46,7 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::OnEnable() {
-    bind();
-    if (player_.playOnAwake() && player_.clip()) player_.play();
+    if (player_.playOnAwake() && player_.clip()) play();
 }
 
 void AudioSource::OnDisable() { stop(); }

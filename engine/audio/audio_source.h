@@ -1,6 +1,5 @@
 #pragma once
-// The audio source component. It plays on its world's AudioDevice service (see AudioService) and is silent
-// without one. playOnAwake plays the clip each time the source is enabled; disabling or destroying it stops
+// The audio source component. It plays on its world's audio device (see audio_service.h). playOnAwake plays the clip each time the source is enabled; disabling or destroying it stops
 // everything it plays. See AudioPlayer for volume, mute, loop and one-shots.
 #include "engine/audio/audio_player.h"
 #include "engine/core/component.h"
@@ -33,7 +32,7 @@ public:
     void CopyFrom(const Component& original) override;
 
 private:
-    void bind();
+    void bind(bool make);
     AudioPlayer player_;
 };
 

@@ -1,31 +1,20 @@
 #include "engine/tween/tween.h"
 
-#include "engine/core/log.h"
 #include "engine/tween/game_object_target.h"
 
 namespace engine {
 
-TweenService::TweenService(World& world) : world_(world) {
-    world_.setService<TweenSystem>(&tweens_);
-    systemId_ = world_.addSystem(Phase::Update, [this] {
-        const FrameTime& t = world_.time();
-        tweens_.update(t.deltaTime, t.unscaledDeltaTime);
+TweenSystem& tweensOf(World& world) {
+    if (TweenSystem* t = world.service<TweenSystem>()) return *t;
+    // The world's system list owns it, so it goes with the world and never outlives it.
+    auto tweens = std::make_shared<TweenSystem>();
+    World* w = &world;
+    world.addSystem(Phase::Update, [tweens, w] {
+        const FrameTime& t = w->time();
+        tweens->update(t.deltaTime, t.unscaledDeltaTime);
     });
-}
-
-TweenService::~TweenService() {
-    world_.removeSystem(systemId_);
-    if (world_.service<TweenSystem>() == &tweens_) world_.setService<TweenSystem>(nullptr);
-}
-
-TweenSystem* tweensOf(World& world) {
-    TweenSystem* t = world.service<TweenSystem>();
-    if (!t) {
-        static bool logged = false;
-        if (!logged) logWarning("tween: this world has no TweenService; tweens are ignored");
-        logged = true;
-    }
-    return t;
+    world.setService<TweenSystem>(tweens.get());
+    return *tweens;
 }
 
 namespace {
@@ -33,7 +22,7 @@ namespace {
 template <class Fn>
 void request(GameObject* go, const TweenArgs& args, Fn fn) {
     if (!go || go->isDestroyed()) return;
-    if (TweenSystem* t = tweensOf(go->world())) (t->*fn)(GameObjectTarget::of(go), args);
+    (tweensOf(go->world()).*fn)(GameObjectTarget::of(go), args);
 }
 
 }  // namespace

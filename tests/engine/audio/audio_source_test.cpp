@@ -16,8 +16,7 @@ using Kind = engine::AudioEvent::Kind;
 class AudioSourceComponent : public ::testing::Test {
 protected:
     engine::TestHost host;
-    engine::RecordingAudioDevice device;
-    engine::AudioService service{host.world(), device};
+    engine::RecordingAudioDevice& device = *engine::recordedAudio(host.world());
 
     engine::AudioSource* makeSource(const char* name, bool playOnAwake, GameObject*& go) {
         engine::World::ActivationScope scope(host.world());  // as a template builds it: fields before enable
@@ -77,6 +76,24 @@ TEST_F(AudioSourceComponent, MusicGoesThroughTheDevice) {
     EXPECT_EQ(device.musicVolume(), 0.1f);
     engine::stopMusic();
     EXPECT_FALSE(device.isMusicPlaying());
+}
+
+TEST_F(AudioSourceComponent, AHostsDeviceTakesOverWhileItsServiceLives) {
+    GameObject* go = nullptr;
+    auto* source = makeSource("Sfx", false, go);
+    {
+        engine::RecordingAudioDevice mixer;
+        engine::AudioService service(host.world(), mixer);
+        source->play();
+        EXPECT_EQ(mixer.playCount("theme"), 1);
+        host.step(3, 0.25f);
+        EXPECT_DOUBLE_EQ(mixer.time(), 0.75);
+    }
+    // The host's device is gone: the source lets go of it without a call and plays on the world's own again.
+    EXPECT_FALSE(source->isPlaying());
+    source->stop();
+    source->play();
+    EXPECT_EQ(device.playCount("theme"), 1);
 }
 
 }  // namespace

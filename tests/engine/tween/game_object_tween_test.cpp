@@ -47,7 +47,6 @@ public:
 class GameObjectTweens : public ::testing::Test {
 protected:
     engine::TestHost host;
-    engine::TweenService service{host.world()};
     GameObject* make(const char* name, GameObject* parent = nullptr) { return host.world().createObject(name, parent); }
     void step(int n = 1) { host.step(n, kDt); }
 };
@@ -94,7 +93,7 @@ TEST_F(GameObjectTweens, TweensDieWithTheirObjectAndSkipDeadReceivers) {
     engine::destroy(doomed);
     engine::destroy(listener);
     step(6);
-    EXPECT_EQ(service.tweens().count(), 0);
+    EXPECT_EQ(engine::tweensOf(host.world()).count(), 0);
     EXPECT_TRUE(engine::nearlyEqual(mover->transform()->position(), {5, 0, 0}));
 }
 
@@ -127,12 +126,15 @@ TEST_F(GameObjectTweens, StopTweensAndInitTweens) {
     EXPECT_EQ(engine::tweenCount(go), 0);
 }
 
-TEST(GameObjectTweensWithoutService, AreIgnoredWithALogLine) {
-    engine::TestHost host;
-    GameObject* go = host.world().createObject("Go");
-    engine::moveTo(go, {{"x", 5.f}});
-    host.step(10);
-    EXPECT_EQ(go->transform()->position().x, 0);
+TEST(GameObjectTweensOnANewWorld, NeedNoSetUp) {
+    for (int round = 0; round < 2; ++round) {  // a second world at perhaps the same address starts clean
+        engine::TestHost host;
+        GameObject* go = host.world().createObject("Go");
+        EXPECT_EQ(engine::tweensOf(host.world()).count(), 0);
+        engine::moveTo(go, {{"x", 5.f}, {"time", 0.f}});
+        host.step(1);
+        EXPECT_EQ(go->transform()->position().x, 5);
+    }
 }
 
 }  // namespace
