@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/input_sink.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,8 @@ void SdlHost::detach() {
 void SdlHost::pumpEvents() {
     events_.clear();
     window_->pollEvents(events_);
+    if (window_->takeRedrawRequest()) forceRedraw_ = true;
+    InputSink* worldSink = world_ ? world_->service<InputSink>() : nullptr;
     using T = PlatformEvent::Type;
     for (const PlatformEvent& e : events_) {
         switch (e.type) {
@@ -85,6 +88,7 @@ void SdlHost::pumpEvents() {
             default: break;
         }
         if (inputSink) inputSink(e);
+        if (worldSink) worldSink->onPlatformEvent(e);
     }
 }
 

@@ -40,7 +40,11 @@ void SdlWindow::updateSize() {
 }
 
 std::optional<PlatformEvent> SdlWindow::handle(const SDL_Event& e) {
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSize();
+    if (e.type == SDL_WINDOWEVENT) {
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSize();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            redraw_ = true;
+    }
     auto out = translator_.translate(e);
     if (out && out->type == PlatformEvent::Type::KeyDown && out->key == Key::F11 && !out->repeat)
         setFullscreen(!fullscreen());
@@ -82,6 +86,7 @@ void SdlWindow::setFullscreen(bool on) {
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         logWarning(std::string("fullscreen: ") + SDL_GetError());
     updateSize();
+    redraw_ = true;
 }
 
 bool SdlWindow::fullscreen() const {

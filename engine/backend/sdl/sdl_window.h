@@ -42,6 +42,13 @@ public:
 
     // Translates one event (and applies F11); pollEvents calls this for each SDL event.
     std::optional<PlatformEvent> handle(const SDL_Event& e);
+    // True once after the window was exposed, resized or toggled fullscreen: the last frame must be
+    // presented again even though its draw list has not changed.
+    bool takeRedrawRequest() {
+        bool r = redraw_;
+        redraw_ = false;
+        return r;
+    }
 
 private:
     void updateSize();
@@ -50,6 +57,7 @@ private:
     SDL_Window* window_ = nullptr;
     SdlEventTranslator translator_;
     std::optional<SafeInsets> safeArea_;
+    bool redraw_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/render/input_sink.h"
 #include "sdl_test_env.h"
 
 namespace engine {
@@ -126,6 +127,50 @@ TEST_F(SdlHostTest, AttachedWorldGetsFramesLifecycleAndServices) {
     EXPECT_EQ(host->framesPresented(), 1);
     host->detach();
     EXPECT_EQ(world.service<RenderContext>(), nullptr);
+    World::setCurrent(previous);
+}
+
+TEST_F(SdlHostTest, ExposedWindowPresentsTheSameFrameAgain) {
+    host->step(0.016f);
+    host->step(0.016f);
+    EXPECT_EQ(host->framesPresented(), 1);
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED);
+    host->step(0.016f);
+    EXPECT_EQ(host->framesPresented(), 2);
+    host->step(0.016f);
+    EXPECT_EQ(host->framesPresented(), 2);
+}
+
+class RecordingSink : public InputSink {
+public:
+    std::vector<PlatformEvent> got;
+    void onPlatformEvent(const PlatformEvent& e) override { got.push_back(e); }
+};
+
+TEST_F(SdlHostTest, AttachedWorldsInputSinkGetsEventsBeforeTheFrame) {
+    World world;
+    World* previous = World::current();
+    World::setCurrent(&world);
+    host->attach(world);
+    RecordingSink sink;
+    world.setService<InputSink>(&sink);
+    size_t seenInFrame = 0;
+    world.addSystem(Phase::PreUpdate, [&] { seenInFrame = sink.got.size(); });
+    host->step(0.016f);
+    sink.got.clear();
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 12;
+    down.button.y = 34;
+    SDL_PushEvent(&down);
+    host->step(0.016f);
+    ASSERT_EQ(sink.got.size(), 1u);
+    EXPECT_EQ(seenInFrame, 1u);
+    EXPECT_EQ(sink.got[0].type, PlatformEvent::Type::PointerDown);
+    EXPECT_EQ(sink.got[0].position, Vector2(12, 34));
+    world.setService<InputSink>(nullptr);
+    host->detach();
     World::setCurrent(previous);
 }
 
