@@ -153,3 +153,21 @@ int GameObject::sendMessage(std::string_view name, const Value& arg) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+int GameObject::broadcastMessage(std::string_view name, const Value& arg) {
+    if (isDestroyed() || !activeInHierarchy_) return 0;
+    std::vector<Ref<GameObject>> all;
+    auto walk = [&](auto& self, GameObject* go) -> void {
+        all.emplace_back(go);
+        for (auto& c : go->children_) self(self, c.get());
+    };
+    walk(walk, this);
+    int received = 0;
+    for (auto& r : all)
+        if (GameObject* go = r.get()) received += go->sendMessage(name, arg);
+    return received;
+}
+
+}  // namespace engine

@@ -84,6 +84,8 @@ public:
     // Calls the named method on every live component that has it, if the object is active in the
     // hierarchy. No receiver is not an error. Returns how many received it.
     int sendMessage(std::string_view name, const Value& arg = {});
+    // sendMessage to this object and every active descendant, parent first.
+    int broadcastMessage(std::string_view name, const Value& arg = {});
 
     // The template path this object was instantiated from ("" when built otherwise).
     const std::string& templatePath() const { return templatePath_; }

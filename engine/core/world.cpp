@@ -242,6 +242,25 @@ void World::destroy(Component* c) {
     if (c->awoken_) c->OnDestroy();
 }
 
+namespace {
+// Object ids count up from 1 and never reach the top bit.
+RoutineOwner delayedDestroyKey(std::uint64_t id) { return id | (std::uint64_t(1) << 63); }
+
+template <class T>
+void destroyLater(World& w, T* target, float delay) {
+    if (!target || target->isDestroyed()) return;
+    if (delay <= 0) return w.destroy(target);
+    Ref<T> ref(target);
+    // A key of its own, so the target's cancelInvoke() leaves it alone.
+    w.timedCalls().schedule(delayedDestroyKey(target->id()), "destroy", delay, 0, [&w, ref] {
+        if (T* t = ref.get()) w.destroy(t);
+    });
+}
+}  // namespace
+
+void World::destroy(GameObject* go, float delay) { destroyLater(*this, go, delay); }
+void World::destroy(Component* c, float delay) { destroyLater(*this, c, delay); }
+
 void World::destroyImmediate(GameObject* go) {
     destroy(go);
     if (!inFrame_) freeDestroyed();
@@ -589,6 +608,12 @@ void destroy(GameObject* go) {
 }
 void destroy(Component* c) {
     if (c) c->world().destroy(c);
+}
+void destroy(GameObject* go, float delay) {
+    if (go) go->world().destroy(go, delay);
+}
+void destroy(Component* c, float delay) {
+    if (c) c->world().destroy(c, delay);
 }
 void destroyImmediate(GameObject* go) {
     if (go) go->world().destroyImmediate(go);

@@ -57,6 +57,10 @@ public:
     // Null and already destroyed objects are ignored.
     void destroy(GameObject* go);
     void destroy(Component* c);
+    // Destroys after delay seconds of scaled time (at once when delay <= 0); nothing happens if
+    // the target is destroyed otherwise meanwhile.
+    void destroy(GameObject* go, float delay);
+    void destroy(Component* c, float delay);
     // Like destroy, and frees now when called between frames (inside a frame freeing waits for
     // its end, so code on the stack never runs on freed memory).
     void destroyImmediate(GameObject* go);
@@ -260,6 +264,8 @@ GameObject* instantiate(GameObject* original, GameObject* parent = nullptr, bool
 GameObject* instantiate(GameObject* original, Vector3 position, Vector3 euler, GameObject* parent = nullptr);
 void destroy(GameObject* go);
 void destroy(Component* c);
+void destroy(GameObject* go, float delay);
+void destroy(Component* c, float delay);
 void destroyImmediate(GameObject* go);
 void destroyImmediate(Component* c);
 void dontDestroyOnLoad(GameObject* go);

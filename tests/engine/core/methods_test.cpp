@@ -175,6 +175,21 @@ TEST(Methods, SendMessageReachesEveryLiveReceiverOnAnActiveObject) {
     EXPECT_EQ(b->last, "int 2");
 }
 
+TEST(Methods, BroadcastReachesActiveDescendants) {
+    TestHost host;
+    auto* root = host.world().createObject("Root");
+    auto* a = root->addComponent<Receiver>();
+    auto* kid = host.world().createObject("Kid", root);
+    auto* b = kid->addComponent<Receiver>();
+    auto* off = host.world().createObject("Off", kid);
+    auto* c = off->addComponent<Receiver>();
+    off->setActive(false);
+    EXPECT_EQ(root->broadcastMessage("SetInt", 6), 2);
+    EXPECT_EQ(a->last, "int 6");
+    EXPECT_EQ(b->last, "int 6");
+    EXPECT_EQ(c->last, "");
+}
+
 TEST(Methods, DestroyedComponentTakesNoCalls) {
     TestHost host;
     auto* r = host.world().createObject("R")->addComponent<Receiver>();

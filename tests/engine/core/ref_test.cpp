@@ -60,6 +60,29 @@ TEST(Ref, ComponentDestroyLeavesTheObject) {
     EXPECT_EQ(go->componentCount(), 1);
 }
 
+TEST(Ref, DelayedDestroy) {
+    TestHost host;
+    Ref<GameObject> go = host.world().createObject("Later");
+    Ref<Derived> comp = host.world().createObject("Comp")->addComponent<Derived>();
+    engine::destroy(go, 0.1f);
+    engine::destroy(comp, 0.05f);
+    comp->cancelInvoke();  // its own timed calls only
+    EXPECT_FALSE(comp->isInvoking());
+    host.step(2, 0.02f);
+    EXPECT_TRUE(go && comp);
+    host.step(2, 0.02f);
+    EXPECT_TRUE(go);
+    EXPECT_FALSE(comp);
+    host.step(2, 0.02f);
+    EXPECT_FALSE(go);
+    // Destroyed otherwise before the delay: nothing more happens.
+    Ref<GameObject> twice = host.world().createObject("Twice");
+    engine::destroy(twice, 0.1f);
+    engine::destroy(twice);
+    host.step(10, 0.02f);
+    EXPECT_FALSE(twice);
+}
+
 TEST(Ref, ComparesByTarget) {
     TestHost host;
     auto* a = host.world().createObject("A");
