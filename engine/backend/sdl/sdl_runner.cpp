@@ -3,7 +3,9 @@
 #include <exception>
 #include <string>
 
+#include "engine/audio/audio_service.h"
 #include "engine/backend/null/storage_binding.h"
+#include "engine/backend/sdl/sdl_audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/storage/data_folder.h"
@@ -23,6 +25,9 @@ int runWindowed(World& world, const SdlHostOptions& options, int scene,
     SettingsStore store(dataFolder() / kSettingsFileName);
     int code = 0;
     {
+        // The mixer opens at the first sound, so a silent run never touches the sound card.
+        SdlAudioDevice audio;
+        AudioService sound(world, audio);
         StorageBinding binding(world, store);
         try {
             SdlHost host(options);
