@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/storage/assets.h"
 
 namespace {
 
@@ -89,6 +90,25 @@ TEST_F(SdlAudio, WithNoAudioDeviceItLogsOnceAndGoesQuiet) {
     }
     EXPECT_EQ(log.count("sound is off"), 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+TEST(SdlAudioShippedSounds, EveryShippedSoundLoadsAndHasALength) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto oldRoot = engine::assets::root();
+    engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
+    engine::SdlAudioDevice device;
+    ASSERT_TRUE(device.available());
+    int sounds = 0;
+    static constexpr std::string_view kSoundFiles[] = {".wav", ".ogg"};
+    for (const auto& name : engine::assets::list("sounds")) {
+        if (!engine::assets::resolve("sounds/" + name, kSoundFiles)) continue;  // the manifest
+        auto clip = engine::AudioClip::named(name);
+        ++sounds;
+        EXPECT_TRUE(device.load(*clip)) << name;
+        EXPECT_GT(clip->length(), 0.f) << name;
+    }
+    EXPECT_GT(sounds, 0);
+    engine::assets::setRoot(oldRoot);
 }
 
 }  // namespace
