@@ -29,8 +29,6 @@ int runWindowed(World& world, const SdlHostOptions& options, int scene,
         SdlAudioDevice audio;
         AudioService sound(world, audio);
         StorageBinding binding(world, store);
-        SdlAudioDevice audio;  // the mixer opens with the first sound
-        AudioService audioService(world, audio);
         try {
             SdlHost host(options);
             host.attach(world);
