@@ -142,6 +142,7 @@ std::vector<Component*> GameObject::components() const {
 
 int GameObject::sendMessage(std::string_view name, const Value& arg) {
     if (isDestroyed() || !activeInHierarchy_) return 0;
+    World::Busy busy(*world_);  // a receiver's destroyImmediate must not free this under the loop
     int received = 0;
     // By index: a receiver may add components (they do not get this message) or destroy some.
     for (size_t i = 0, n = components_.size(); i < n && i < components_.size(); ++i) {

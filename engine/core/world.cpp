@@ -32,6 +32,13 @@ void runList(std::vector<Component*>& list, F&& call) {
 
 }  // namespace
 
+World::Busy::~Busy() {
+    if (--world.busy_ == 0 && world.freeRequested_ && !world.inFrame_) {
+        world.freeRequested_ = false;
+        world.freeDestroyed();
+    }
+}
+
 // ---------------------------------------------------------------- construction
 
 World::World() = default;
@@ -137,6 +144,7 @@ void World::touched(GameObject* go) {
 void World::reconcile(GameObject* go) {
     if (suspended_ > 0) return touched(go);
     if (go->isDestroyed()) return;
+    Busy busy(*this);
     for (size_t i = 0; i < go->components_.size(); ++i) {
         reconcileComponent(go->components_[i].get());
         if (go->isDestroyed()) return;
@@ -154,6 +162,7 @@ void World::reconcile(GameObject* go) {
 
 void World::reconcileComponent(Component* c) {
     if (c->isDestroyed()) return;
+    Busy busy(*this);
     GameObject* go = c->gameObject_;
     if (go->activeInHierarchy_ && !c->awoken_) {
         c->awoken_ = true;
@@ -190,6 +199,7 @@ void World::destroyTrees(const std::vector<GameObject*>& roots) {
     for (GameObject* r : roots)
         if (r && !r->isDestroyed()) collectPreOrder(r, all);
     if (all.empty()) return;
+    Busy busy(*this);
 
     std::vector<Component*> killed;
     for (GameObject* g : all) {
@@ -229,6 +239,7 @@ void World::destroy(GameObject* go) {
 
 void World::destroy(Component* c) {
     if (!c || c->isDestroyed()) return;
+    Busy busy(*this);
     killComponent(c);
     GameObject* go = c->gameObject_;
     if (!go->hasDeadComponents_) {
@@ -263,12 +274,20 @@ void World::destroy(Component* c, float delay) { destroyLater(*this, c, delay); 
 
 void World::destroyImmediate(GameObject* go) {
     destroy(go);
-    if (!inFrame_) freeDestroyed();
+    freeSoon();
 }
 
 void World::destroyImmediate(Component* c) {
     destroy(c);
-    if (!inFrame_) freeDestroyed();
+    freeSoon();
+}
+
+void World::freeSoon() {
+    if (inFrame_) return;  // the frame's end frees
+    if (busy_ > 0)
+        freeRequested_ = true;
+    else
+        freeDestroyed();
 }
 
 void World::freeDestroyed() {
@@ -538,6 +557,7 @@ void World::frame(float realDt) {
 // ---------------------------------------------------------------- application state
 
 void World::forEachLiveComponent(const std::function<void(Component*)>& fn) {
+    Busy busy(*this);
     std::vector<Ref<Component>> all;
     auto walk = [&](auto& self, GameObject* go) -> void {
         for (auto& c : go->components_)

@@ -61,8 +61,9 @@ public:
     // the target is destroyed otherwise meanwhile.
     void destroy(GameObject* go, float delay);
     void destroy(Component* c, float delay);
-    // Like destroy, and frees now when called between frames (inside a frame freeing waits for
-    // its end, so code on the stack never runs on freed memory).
+    // Like destroy, and frees now when called between frames from outside any callback (inside a
+    // frame freeing waits for its end, inside a callback for the callback's return, so code on the
+    // stack never runs on freed memory).
     void destroyImmediate(GameObject* go);
     void destroyImmediate(Component* c);
     // Keeps go's root across scene loads.
@@ -157,6 +158,14 @@ private:
     friend class GameObject;
     friend class Component;
 
+    // Marks engine callbacks on the stack, so destroyImmediate never frees under them.
+    struct Busy {
+        explicit Busy(World& w) : world(w) { ++world.busy_; }
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+        World& world;
+    };
     struct System {
         int id;
         std::function<void()> fn;
@@ -168,6 +177,7 @@ private:
     void runFixedSteps();
     void applySceneLoad();
     void freeDestroyed();
+    void freeSoon();
 
     // Brings every component of the subtree to the state its flags ask for (Awake, OnEnable,
     // OnDisable). Idempotent; re-reads state after each callback.
@@ -219,6 +229,8 @@ private:
     int pendingScene_ = -1;
     double fixedAccumulator_ = 0;
     bool inFrame_ = false;
+    int busy_ = 0;               // callbacks on the stack
+    bool freeRequested_ = false;  // a destroyImmediate waits for busy_ to drop to 0
     bool paused_ = false;
     bool focused_ = true;
     bool quitRequested_ = false;

@@ -406,3 +406,43 @@ TEST(LifecycleTeardown, HostDestructionDisablesAndDestroysEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+class SelfRemover : public engine::Component {
+public:
+    static void Methods(engine::MethodTable<SelfRemover>& m) { m.add("Vanish", &SelfRemover::Vanish); }
+    void Awake() override {
+        if (vanishInAwake) engine::destroyImmediate(gameObject());
+    }
+    void Vanish() { engine::destroyImmediate(gameObject()); }
+    static inline bool vanishInAwake = false;
+};
+
+TEST(LifecycleImmediate, FreesBetweenFramesButNeverUnderARunningCallback) {
+    TestHost host;
+    auto& w = host.world();
+    // Plain call between frames: gone at once.
+    auto* a = w.createObject("A");
+    w.createObject("Kid", a);
+    int roots = w.rootCount();
+    engine::destroyImmediate(a);
+    EXPECT_EQ(w.rootCount(), roots - 1);
+
+    // From inside Awake, inside addComponent, and from a message: the engine's loops around the
+    // callback keep working (the sanitizer build checks there is no use after free).
+    SelfRemover::vanishInAwake = true;
+    engine::Ref<GameObject> b = w.createObject("B");
+    b->addComponent<SelfRemover>();
+    EXPECT_FALSE(b);
+    SelfRemover::vanishInAwake = false;
+    engine::Ref<GameObject> c = w.createObject("C");
+    c->addComponent<SelfRemover>();
+    c->addComponent<SelfRemover>();
+    c->sendMessage("Vanish");
+    EXPECT_FALSE(c);
+    EXPECT_EQ(w.find("C"), nullptr);
+    host.step();
+}
+
+}  // namespace
