@@ -123,24 +123,66 @@ void DrawList::addRect(const Rect& r, Color color) {
     addTriangles(v, idx);
 }
 
-void DrawList::addPolygon(std::span<const Vector2> points, Color color) {
-    if (points.size() < 3 || points.size() > 65535) return;
+void DrawList::addPolygon(std::span<const Vector2> points, Color color, bool smoothEdges) {
+    const size_t n = points.size();
+    if (n < 3 || n > 30000) return;
     GeometryCommand g;
     g.firstVertex = std::uint32_t(vertices_.size());
-    g.vertexCount = std::uint32_t(points.size());
     g.firstIndex = std::uint32_t(indices_.size());
-    for (const Vector2& p : points) vertices_.push_back({p, color, {}});
-    for (size_t i = 1; i + 1 < points.size(); ++i) {
+    if (!smoothEdges) {
+        for (const Vector2& p : points) vertices_.push_back({p, color, {}});
+    } else {
+        // Winding decides which side of an edge is outside.
+        float area = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const Vector2 &a = points[i], &b = points[(i + 1) % n];
+            area += a.x * b.y - b.x * a.y;
+        }
+        const float side = area >= 0 ? 1.f : -1.f;
+        auto outward = [&](Vector2 a, Vector2 b) {
+            Vector2 d = (b - a).normalized();
+            return Vector2{d.y, -d.x} * side;
+        };
+        std::array<Vector2, 64> smallMiters;
+        std::vector<Vector2> bigMiters;
+        Vector2* miters = smallMiters.data();
+        if (n > smallMiters.size()) {
+            bigMiters.resize(n);
+            miters = bigMiters.data();
+        }
+        for (size_t i = 0; i < n; ++i) {
+            Vector2 n1 = outward(points[(i + n - 1) % n], points[i]);
+            Vector2 n2 = outward(points[i], points[(i + 1) % n]);
+            Vector2 m = (n1 + n2).normalized();
+            float cosHalf = Vector2::dot(m, n1);
+            // Half a pixel across the edge, lengthened at corners; sharp spikes are capped.
+            miters[i] = m * (0.5f / std::max(cosHalf, 0.25f));
+        }
+        const Color clear = color.withAlpha(0);
+        for (size_t i = 0; i < n; ++i) vertices_.push_back({points[i] - miters[i], color, {}});
+        for (size_t i = 0; i < n; ++i) vertices_.push_back({points[i] + miters[i], clear, {}});
+    }
+    g.vertexCount = std::uint32_t(vertices_.size()) - g.firstVertex;
+    for (size_t i = 1; i + 1 < n; ++i) {
         indices_.push_back(0);
         indices_.push_back(std::uint16_t(i));
         indices_.push_back(std::uint16_t(i + 1));
+    }
+    if (smoothEdges) {
+        for (size_t i = 0; i < n; ++i) {
+            auto a = std::uint16_t(i), b = std::uint16_t((i + 1) % n);
+            auto oa = std::uint16_t(n + i), ob = std::uint16_t(n + (i + 1) % n);
+            const std::uint16_t quad[6] = {a, b, ob, a, ob, oa};
+            indices_.insert(indices_.end(), quad, quad + 6);
+        }
     }
     g.indexCount = std::uint32_t(indices_.size()) - g.firstIndex;
     commands_.push_back({DrawKind::Geometry, std::uint32_t(geometries_.size())});
     geometries_.push_back(g);
 }
 
-void DrawList::addRegularPolygon(Vector2 center, float radius, int sides, Color color, float rotationDegrees) {
+void DrawList::addRegularPolygon(Vector2 center, float radius, int sides, Color color, float rotationDegrees,
+                                 bool smoothEdges) {
     if (sides < 3 || sides > 1024) return;
     std::array<Vector2, 64> small;
     std::vector<Vector2> big;
@@ -155,7 +197,7 @@ void DrawList::addRegularPolygon(Vector2 center, float radius, int sides, Color 
         // y down on screen: a positive angle turns clockwise, as the eye sees it.
         pts[i] = {center.x + radius * std::cos(a), center.y + radius * std::sin(a)};
     }
-    addPolygon({pts, size_t(sides)}, color);
+    addPolygon({pts, size_t(sides)}, color, smoothEdges);
 }
 
 void DrawList::addText(const TextCommand& t) {

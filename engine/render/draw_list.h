@@ -90,10 +90,13 @@ public:
     void addTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                       const Sprite* sprite = nullptr, int rasterWidth = 0, int rasterHeight = 0);
     void addRect(const Rect& rect, Color color);
-    // Convex polygon, points in order (either winding).
-    void addPolygon(std::span<const Vector2> points, Color color);
+    // Convex polygon, points in order (either winding). smoothEdges adds a one-pixel fringe fading to
+    // transparent around it (the edge is then antialiased on any backend); the first points.size()
+    // vertices are the polygon, inset by half a pixel.
+    void addPolygon(std::span<const Vector2> points, Color color, bool smoothEdges = true);
     // Regular polygon (6 sides: a hexagon) around centre; rotation in degrees, 0 puts a vertex at +x.
-    void addRegularPolygon(Vector2 center, float radius, int sides, Color color, float rotationDegrees = 0);
+    void addRegularPolygon(Vector2 center, float radius, int sides, Color color, float rotationDegrees = 0,
+                           bool smoothEdges = true);
 
     void addText(const TextCommand& text);
 

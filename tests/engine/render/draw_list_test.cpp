@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace engine {
@@ -148,7 +149,7 @@ TEST_F(DrawListTest, NineSliceFollowsRotatedCorners) {
 
 TEST_F(DrawListTest, HexagonIsAFanOfFourTriangles) {
     DrawList l;
-    l.addRegularPolygon({50, 50}, 10, 6, Color::white());
+    l.addRegularPolygon({50, 50}, 10, 6, Color::white(), 0, false);
     ASSERT_EQ(l.geometries().size(), 1u);
     const GeometryCommand& g = l.geometries()[0];
     EXPECT_EQ(g.vertexCount, 6u);
@@ -159,10 +160,35 @@ TEST_F(DrawListTest, HexagonIsAFanOfFourTriangles) {
     for (auto i : l.indices(g)) EXPECT_LT(i, 6);
 }
 
+TEST_F(DrawListTest, SmoothPolygonEdgesFadeOutAcrossOnePixel) {
+    for (bool clockwise : {false, true}) {
+        std::vector<Vector2> square = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
+        if (clockwise) std::reverse(square.begin(), square.end());
+        DrawList l;
+        l.addPolygon(square, Color::hex("#ff0000"));
+        const GeometryCommand& g = l.geometries()[0];
+        ASSERT_EQ(g.vertexCount, 8u);
+        EXPECT_EQ(g.indexCount, 6u + 4u * 6u);
+        auto v = l.vertices(g);
+        const Vector2 centre{15, 15};
+        for (size_t i = 0; i < 4; ++i) {
+            // Inner corner half a pixel in along both axes, outer corner half a pixel out, transparent.
+            Vector2 dir = square[i] - centre;
+            Vector2 unit{dir.x > 0 ? 1.f : -1.f, dir.y > 0 ? 1.f : -1.f};
+            EXPECT_TRUE(nearlyEqual(v[i].position, square[i] - unit * 0.5f)) << clockwise << i;
+            EXPECT_TRUE(nearlyEqual(v[4 + i].position, square[i] + unit * 0.5f)) << clockwise << i;
+            EXPECT_EQ(v[i].color.a, 1);
+            EXPECT_EQ(v[4 + i].color.a, 0);
+            EXPECT_EQ(v[4 + i].color.r, 1);  // fades in the same colour, not to black
+        }
+        for (auto i : l.indices(g)) EXPECT_LT(i, 8);
+    }
+}
+
 TEST_F(DrawListTest, GeometryPoolsKeepEachCommandsOwnVertices) {
     DrawList l;
     l.addRect({0, 0, 10, 10}, Color::black());
-    l.addRegularPolygon({50, 50}, 10, 5, Color::white());
+    l.addRegularPolygon({50, 50}, 10, 5, Color::white(), 0, false);
     ASSERT_EQ(l.geometries().size(), 2u);
     auto second = l.vertices(l.geometries()[1]);
     ASSERT_EQ(second.size(), 5u);
