@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/math/easing.h"
 #include "engine/math/vector.h"
@@ -51,6 +52,8 @@ public:
     // An object as a callback target ("oncompletetarget"); a component stands for its object. Null stays empty.
     TweenValue(GameObject* go);
     TweenValue(Component* c);
+    template <class T>
+    TweenValue(const Ref<T>& r) : TweenValue(r.get()) {}
 
     bool empty() const { return std::holds_alternative<std::monostate>(v_); }
     template <class T> bool is() const { return std::holds_alternative<T>(v_); }

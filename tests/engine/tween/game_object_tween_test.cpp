@@ -21,7 +21,10 @@ public:
         m.add("OnDone", &Listener::OnDone);
         m.add("OnValue", &Listener::OnValue);
         m.add("OnTarget", &Listener::OnTarget);
+        m.add("OnPing", &Listener::OnPing);
     }
+    void OnPing() { ++pings; }
+    int pings = 0;
     void OnDone(int code) { done.push_back(code); }
     void OnValue(float v) { values.push_back(v); }
     void OnTarget(GameObject* g) { targets.push_back(g); }
@@ -79,6 +82,22 @@ TEST_F(GameObjectTweens, CallbacksReachRegisteredMethodsOnTheTargetOrTheNamedObj
     EXPECT_EQ(theirs->values, (std::vector<float>{0.5f, 1.f}));
     EXPECT_EQ(theirs->targets, (std::vector<GameObject*>{mover}));
     EXPECT_TRUE(own->values.empty());
+}
+
+TEST_F(GameObjectTweens, ACallbackTargetMayBeARefOrAComponent) {
+    GameObject* a = make("A");
+    GameObject* b = make("B");
+    auto* la = a->addComponent<Listener>();
+    auto* lb = b->addComponent<Listener>();
+    engine::Ref<GameObject> refToA(a);
+    engine::Ref<Listener> refToB(lb);
+    GameObject* mover = make("Mover");
+    engine::moveTo(mover, {{"x", 1.f}, {"time", 0.f}, {"oncomplete", "OnPing"}, {"oncompletetarget", refToA}});
+    engine::scaleTo(mover, {{"scale", 2.f}, {"time", 0.f}, {"oncomplete", "OnPing"}, {"oncompletetarget", refToB}});
+    engine::rotateTo(mover, {{"z", 5.f}, {"time", 0.f}, {"oncomplete", "OnPing"}, {"oncompletetarget", la}});
+    step(1);
+    EXPECT_EQ(la->pings, 2);
+    EXPECT_EQ(lb->pings, 1);
 }
 
 TEST_F(GameObjectTweens, TweensDieWithTheirObjectAndSkipDeadReceivers) {
