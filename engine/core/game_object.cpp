@@ -14,6 +14,7 @@ GameObject::~GameObject() = default;
 void GameObject::setActive(bool active) {
     if (isDestroyed() || activeSelf_ == active) return;
     activeSelf_ = active;
+    childrenChanged();
     bool before = activeInHierarchy_;
     refreshHierarchyActive();
     if (before != activeInHierarchy_) world_->reconcile(this);
@@ -48,6 +49,7 @@ void GameObject::setSiblingIndex(int index) {
     list.erase(it);
     index = std::clamp(index, 0, int(list.size()));
     list.insert(list.begin() + index, std::move(self));
+    childrenChanged();
 }
 
 bool GameObject::isChildOf(const GameObject* other) const {
@@ -78,13 +80,14 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     }
     Vector3 pos = transform_.position(), euler = transform_.eulerAngles(), scale = transform_.lossyScale();
 
-    std::unique_ptr<GameObject> self = world_->detach(this);
+    std::unique_ptr<GameObject> self = world_->detach(this);  // bumps the old parent's version
     parent_ = parent;
     kept_ = false;
     if (parent)
         parent->children_.push_back(std::move(self));
     else
         world_->roots_.push_back(std::move(self));
+    childrenChanged();
     transform_.changed();
     if (worldPositionStays) {
         transform_.setPosition(pos);

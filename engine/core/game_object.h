@@ -59,6 +59,9 @@ public:
     // "name" finds a direct child; "a/b/c" walks down. First match by sibling order, inactive
     // children included. Null when missing.
     GameObject* find(std::string_view path) const;
+    // Grows whenever a child is added, removed, reordered, activated or deactivated (layout
+    // groups compare it to see that their children changed).
+    std::uint64_t childrenVersion() const { return childrenVersion_; }
     // True when this is other or below it.
     bool isChildOf(const GameObject* other) const;
     GameObject* root();
@@ -103,6 +106,9 @@ private:
                          const detail::MethodRegistry* methods, Component* (*factory)(GameObject&));
     // Recomputes activeInHierarchy over the subtree (no callbacks).
     void refreshHierarchyActive();
+    void childrenChanged() {
+        if (parent_) ++parent_->childrenVersion_;
+    }
     // The list holding this object: the parent's children or the world's roots.
     std::vector<std::unique_ptr<GameObject>>& siblings() const;
     // Sees components of a dying object too, so its own teardown callbacks can reach siblings.
@@ -115,6 +121,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;  // destroyed ones linger to the frame's end
     std::string templatePath_;
+    std::uint64_t childrenVersion_ = 0;
     int tag_ = 0;
     int layer_ = 0;
     bool activeSelf_ = true;

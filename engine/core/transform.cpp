@@ -13,6 +13,20 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     owner_->setParent(parent ? parent->gameObject() : nullptr, worldPositionStays);
 }
 
+int Transform::childCount() const { return owner_->childCount(); }
+Transform* Transform::child(int i) const {
+    GameObject* c = owner_->child(i);
+    return c ? c->transform() : nullptr;
+}
+Transform* Transform::find(std::string_view path) const {
+    GameObject* g = owner_->find(path);
+    return g ? g->transform() : nullptr;
+}
+int Transform::siblingIndex() const { return owner_->siblingIndex(); }
+void Transform::setSiblingIndex(int index) { owner_->setSiblingIndex(index); }
+void Transform::setAsFirstSibling() { owner_->setAsFirstSibling(); }
+void Transform::setAsLastSibling() { owner_->setAsLastSibling(); }
+
 void Transform::changed() {
     ++version_;
     markWorldDirty();

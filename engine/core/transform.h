@@ -3,6 +3,7 @@
 // exactly one; reach it with go->transform(). Only the z angle is used for drawing; x and y are
 // kept and summed so that values read back as they were written.
 #include <cstdint>
+#include <string_view>
 
 #include "engine/math/matrix.h"
 #include "engine/math/vector.h"
@@ -22,6 +23,15 @@ public:
     Transform* parent() const;
     // Same as gameObject()->setParent(...).
     void setParent(Transform* parent, bool worldPositionStays = true);
+
+    // The hierarchy seen from the transform, as the object's methods of the same names.
+    int childCount() const;
+    Transform* child(int i) const;
+    Transform* find(std::string_view path) const;
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsFirstSibling();
+    void setAsLastSibling();
 
     Vector3 localPosition() const { return localPosition_; }
     Vector3 localEulerAngles() const { return localEuler_; }

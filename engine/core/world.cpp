@@ -74,10 +74,12 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> go(new GameObject(*this, std::move(name)));
     GameObject* raw = go.get();
     raw->parent_ = parent;
-    if (parent)
+    if (parent) {
         parent->children_.push_back(std::move(go));
-    else
+        ++parent->childrenVersion_;
+    } else {
         roots_.push_back(std::move(go));
+    }
     raw->refreshHierarchyActive();
     if (suspended_) touched(raw);
     return raw;
@@ -106,6 +108,7 @@ std::unique_ptr<GameObject> World::detach(GameObject* go) {
     if (it == list.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
+    go->childrenChanged();
     return owned;
 }
 

@@ -60,6 +60,13 @@ TEST(Hierarchy, SiblingOrder) {
     EXPECT_EQ(p->find("a")->siblingIndex(), 2);
     EXPECT_EQ(p->child(4), nullptr);
     EXPECT_EQ(p->child(-1), nullptr);
+    // The same through the transform.
+    auto* t = p->transform();
+    EXPECT_EQ(t->childCount(), 4);
+    t->find("d")->setAsFirstSibling();
+    EXPECT_EQ(t->child(0)->gameObject()->name(), "d");
+    EXPECT_EQ(t->child(9), nullptr);
+    EXPECT_EQ(t->find("zz"), nullptr);
 }
 
 TEST(Hierarchy, SetParentRefusesCyclesAndTracksActivity) {
@@ -122,6 +129,33 @@ TEST(Hierarchy, ComponentLookups) {
     EXPECT_EQ(engine::findObjectsOfType<Marker>().size(), 1u);
     EXPECT_EQ(engine::findObjectsOfType<Marker>(true).size(), 3u);
     EXPECT_EQ(engine::findObjectOfType<SubMarker>(), nullptr);
+}
+
+TEST(Hierarchy, ChildrenVersionSeesEveryChange) {
+    TestHost host;
+    auto& w = host.world();
+    auto* p = w.createObject("P");
+    auto* other = w.createObject("Other");
+    std::uint64_t v = p->childrenVersion();
+    auto* a = w.createObject("A", p);
+    auto* b = w.createObject("B", p);
+    auto bumped = [&] {
+        bool changed = p->childrenVersion() != v;
+        v = p->childrenVersion();
+        return changed;
+    };
+    EXPECT_TRUE(bumped());
+    b->setAsFirstSibling();
+    EXPECT_TRUE(bumped());
+    a->setActive(false);
+    EXPECT_TRUE(bumped());
+    a->transform()->setLocalPosition({1, 2, 0});  // not a change of the children list
+    EXPECT_FALSE(bumped());
+    a->setParent(other);
+    EXPECT_TRUE(bumped());
+    engine::destroy(b);
+    EXPECT_TRUE(bumped());
+    EXPECT_EQ(p->childCount(), 0);
 }
 
 TEST(Hierarchy, IdsAreUnique) {
