@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/input/input.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/data_folder.h"
 
@@ -65,6 +66,62 @@ void TestHost::reopenSettings() {
     settings_.reset();
     settings_ = std::make_unique<SettingsStore>(dataDir_ / kSettingsFileName);
     binding_ = std::make_unique<StorageBinding>(*world_, *settings_);
+}
+
+void TestHost::feed(const PlatformEvent& e) { Input::of(*world_).feed(e); }
+
+namespace {
+Vector2 toWindow(World& w, Vector2 screenPoint) { return {screenPoint.x, Input::of(w).screen().height - screenPoint.y}; }
+}  // namespace
+
+void TestHost::pointerDown(Vector2 p) {
+    feed(PlatformEvent::pointer(PlatformEvent::Type::PointerDown, toWindow(*world_, p), true));
+    step();
+}
+
+void TestHost::pointerMove(Vector2 p) {
+    bool pressed = Input::of(*world_).touchCount() > 0;
+    feed(PlatformEvent::pointer(PlatformEvent::Type::PointerMove, toWindow(*world_, p), pressed));
+    step();
+}
+
+void TestHost::pointerUp(Vector2 p) {
+    feed(PlatformEvent::pointer(PlatformEvent::Type::PointerUp, toWindow(*world_, p), false));
+    step();
+}
+
+void TestHost::drag(Vector2 from, Vector2 to, int steps) {
+    pointerDown(from);
+    steps = steps < 1 ? 1 : steps;
+    for (int i = 1; i <= steps; ++i) pointerMove(Vector2::lerp(from, to, float(i) / float(steps)));
+    pointerUp(to);
+}
+
+void TestHost::tap(Vector2 p) {
+    pointerDown(p);
+    pointerUp(p);
+}
+
+void TestHost::pressKey(Key key) {
+    holdKey(key);
+    releaseKey(key);
+}
+
+void TestHost::holdKey(Key key) {
+    feed(PlatformEvent::keyEvent(PlatformEvent::Type::KeyDown, key));
+    step();
+}
+
+void TestHost::releaseKey(Key key) {
+    feed(PlatformEvent::keyEvent(PlatformEvent::Type::KeyUp, key));
+    step();
+}
+
+void TestHost::typeText(std::string_view utf8) {
+    PlatformEvent e = PlatformEvent::simple(PlatformEvent::Type::TextInput);
+    e.text = std::string(utf8);
+    feed(e);
+    step();
 }
 
 }  // namespace engine

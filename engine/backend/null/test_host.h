@@ -16,6 +16,9 @@
 #include "engine/backend/null/storage_binding.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/math/vector.h"
+#include "engine/render/key.h"
+#include "engine/render/platform_event.h"
 #include "engine/storage/settings_store.h"
 
 namespace engine {
@@ -47,6 +50,23 @@ public:
 
     // Saves, closes and reopens the settings file, as a restart of the program would.
     void reopenSettings();
+
+    // ---- Playing as a player ----
+    // Each helper feeds the world's Input what the platform would send and steps one frame per event, so
+    // handlers have run when it returns. Screen points are drawable pixels, origin bottom-left, y up.
+    void pointerDown(Vector2 screenPoint);
+    void pointerMove(Vector2 screenPoint);
+    void pointerUp(Vector2 screenPoint);
+    // Down at from, steps moves along the line (the last one at to), up at to.
+    void drag(Vector2 from, Vector2 to, int steps = 8);
+    void tap(Vector2 screenPoint);
+    // Down, one frame, up: typing and shortcuts.
+    void pressKey(Key key);
+    void holdKey(Key key);
+    void releaseKey(Key key);
+    void typeText(std::string_view utf8);
+    // Queues a raw platform event (window pixels, y down) without stepping.
+    void feed(const PlatformEvent& e);
 
 private:
     LogCapture logs_;

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/input_sink.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ void SdlHost::attach(World& world) {
     world_ = &world;
     world.setService<RenderContext>(&context_);
     world.setService<Platform>(window_.get());
+    Input::of(world);  // the world's InputSink from the first event on, keys and pointer alike
     onFrame = [this](float dt) {
         world_->frame(dt);
         if (world_->quitRequested()) quit_ = true;

@@ -54,8 +54,8 @@ public:
     std::function<float()> nextWakeSeconds;
 
     // Drives the world: its frame, target frame rate, pause, focus and quit; puts renderContext() and the
-    // window (as Platform) on it as services, and feeds every event to its InputSink service when it has
-    // one (after the inputSink hook). The world must outlive the host or be detached first.
+    // window (as Platform) on it as services, makes its Input (engine/input), and feeds every event to its
+    // InputSink service (after the inputSink hook). The world must outlive the host or be detached first.
     void attach(World& world);
     void detach();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/input_sink.h"
 #include "sdl_test_env.h"
 
@@ -170,6 +171,46 @@ TEST_F(SdlHostTest, AttachedWorldsInputSinkGetsEventsBeforeTheFrame) {
     EXPECT_EQ(sink.got[0].type, PlatformEvent::Type::PointerDown);
     EXPECT_EQ(sink.got[0].position, Vector2(12, 34));
     world.setService<InputSink>(nullptr);
+    host->detach();
+    World::setCurrent(previous);
+}
+
+// Reads the attached world's Input in Update, as game code does.
+class InputProbe : public Component {
+public:
+    bool backDown = false, pressed = false;
+    Vector2 pointer{-1, -1};
+    void Update() override {
+        backDown = backDown || Input::getBackKeyDown();
+        pressed = pressed || Input::getMouseButtonDown(0);
+        if (Input::getMouseButton(0)) pointer = Input::getMousePosition();
+    }
+};
+
+TEST_F(SdlHostTest, AttachedWorldsInputSeesKeysAndThePointer) {
+    World world;
+    World* previous = World::current();
+    World::setCurrent(&world);
+    host->attach(world);
+    auto* probe = world.createObject("Probe")->addComponent<InputProbe>();
+    host->step(0.016f);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 100;
+    down.button.y = 700;
+    SDL_PushEvent(&down);
+    host->step(0.016f);
+    EXPECT_TRUE(probe->backDown);
+    EXPECT_TRUE(probe->pressed);
+    // Window pixels (y down) become screen points (y up) over the drawable's height.
+    float h = host->renderContext().screen.height, scale = h / 800.f;
+    EXPECT_NEAR(probe->pointer.x, 100 * scale, 0.5f);
+    EXPECT_NEAR(probe->pointer.y, h - 700 * scale, 0.5f);
     host->detach();
     World::setCurrent(previous);
 }
