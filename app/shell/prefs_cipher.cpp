@@ -1,0 +1,164 @@
+#include "shell/prefs_cipher.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+#include "engine/storage/file_io.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kFormatTag = "v1:";
+constexpr std::string_view kSubkeyContext = "quartet.prefs.value";
+
+std::unique_ptr<PrefsCipher>& cached() {
+    static std::unique_ptr<PrefsCipher> c;
+    return c;
+}
+
+bool sodiumReady() {
+    static const bool ok = sodium_init() >= 0;
+    return ok;
+}
+
+bool writeAll(int fd, const unsigned char* p, size_t left) {
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= size_t(n);
+    }
+    return true;
+}
+
+// Like engine::writeFileAtomic, but the file is owner-only from its first byte on.
+bool writeSecretFileAtomic(const fs::path& file, const unsigned char* bytes, size_t size) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    fs::path tmp = file;
+    tmp += ".tmp-" + std::to_string(::getpid());
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes, size) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(tmp.c_str(), file.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    int dfd = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+}  // namespace
+
+PrefsCipher& PrefsCipher::ForFolder(const fs::path& folder) {
+    auto& c = cached();
+    if (!c || c->folder_ != folder) c.reset(new PrefsCipher(folder));
+    return *c;
+}
+
+void PrefsCipher::ForgetCachedKey() { cached().reset(); }
+
+PrefsCipher::PrefsCipher(fs::path folder) : folder_(std::move(folder)) {
+    if (!sodiumReady()) {
+        engine::logError("SecurePrefs: the cipher library failed to start");
+        return;
+    }
+    loadOrCreateKey();
+}
+
+PrefsCipher::~PrefsCipher() { sodium_memzero(key_.data(), key_.size()); }
+
+void PrefsCipher::loadOrCreateKey() {
+    const fs::path file = folder_ / kKeyFileName;
+    std::error_code readError;
+    if (auto bytes = engine::readFile(file, &readError)) {
+        if (bytes->size() == kKeyBytes) {
+            std::memcpy(key_.data(), bytes->data(), kKeyBytes);
+            sodium_memzero(bytes->data(), bytes->size());
+            struct stat st {};
+            if (::stat(file.c_str(), &st) == 0 && (st.st_mode & 077) != 0) {
+                engine::logWarning("SecurePrefs: the key file was readable by others; made owner-only");
+                ::chmod(file.c_str(), 0600);
+            }
+            return;
+        }
+        sodium_memzero(bytes->data(), bytes->size());
+        engine::logError("SecurePrefs: the key file is damaged; stored secure values will read as defaults");
+        engine::moveAside(file, "corrupt");
+    } else if (readError && readError != std::errc::no_such_file_or_directory) {
+        // Unreadable but maybe intact: keep it for a later run rather than replacing it.
+        engine::logError("SecurePrefs: cannot read the key file (" + readError.message() +
+                         "); this run uses a key of its own");
+        randombytes_buf(key_.data(), key_.size());
+        return;
+    }
+    randombytes_buf(key_.data(), key_.size());
+    if (!writeSecretFileAtomic(file, key_.data(), key_.size()))
+        engine::logError("SecurePrefs: cannot write the key file in '" + folder_.string() +
+                         "'; secure values written now will not read back after a restart");
+}
+
+PrefsCipher::Key PrefsCipher::subkeyFor(std::string_view name) const {
+    std::vector<unsigned char> input(kSubkeyContext.begin(), kSubkeyContext.end());
+    input.push_back(0);
+    input.insert(input.end(), name.begin(), name.end());
+    Key sub{};
+    crypto_generichash(sub.data(), sub.size(), input.data(), input.size(), key_.data(), key_.size());
+    return sub;
+}
+
+std::string PrefsCipher::Seal(std::string_view name, std::string_view plain) const {
+    Key sub = subkeyFor(name);
+    std::vector<unsigned char> box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size());
+    unsigned char* nonce = box.data();
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(box.data() + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char*>(plain.data()), plain.size(), nonce, sub.data());
+    sodium_memzero(sub.data(), sub.size());
+
+    std::string text(sodium_base64_encoded_len(box.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(text.data(), text.size(), box.data(), box.size(), sodium_base64_VARIANT_ORIGINAL);
+    text.resize(std::strlen(text.c_str()));
+    return std::string(kFormatTag) + text;
+}
+
+std::optional<std::string> PrefsCipher::Open(std::string_view name, std::string_view sealed) const {
+    if (!sealed.starts_with(kFormatTag)) return std::nullopt;
+    sealed.remove_prefix(kFormatTag.size());
+    std::vector<unsigned char> box(sealed.size() / 4 * 3 + 3);
+    size_t len = 0;
+    const char* end = nullptr;
+    if (sodium_base642bin(box.data(), box.size(), sealed.data(), sealed.size(), nullptr, &len, &end,
+                          sodium_base64_VARIANT_ORIGINAL) != 0 ||
+        end != sealed.data() + sealed.size())
+        return std::nullopt;
+    if (len < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) return std::nullopt;
+
+    const size_t cipherLen = len - crypto_secretbox_NONCEBYTES;
+    std::string plain(cipherLen - crypto_secretbox_MACBYTES, '\0');
+    Key sub = subkeyFor(name);
+    int rc = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()),
+                                        box.data() + crypto_secretbox_NONCEBYTES, cipherLen, box.data(),
+                                        sub.data());
+    sodium_memzero(sub.data(), sub.size());
+    if (rc != 0) return std::nullopt;
+    return plain;
+}

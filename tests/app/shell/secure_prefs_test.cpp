@@ -1,0 +1,217 @@
+#include "shell/secure_prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <sys/stat.h>
+
+#include "engine/backend/null/test_host.h"
+#include "engine/storage/file_io.h"
+#include "engine/storage/prefs.h"
+#include "shell/prefs_cipher.h"
+
+namespace {
+
+// Restarts as the program would: the store is reread from its file and the key from its own file.
+class SecurePrefsTest : public ::testing::Test {
+protected:
+    engine::TestHost host;
+    void restart() {
+        host.reopenSettings();
+        PrefsCipher::ForgetCachedKey();
+    }
+    std::string raw(const char* key) { return host.settings().getString(key, "<absent>"); }
+    void TearDown() override {
+        SecurePrefs::encryptValues = true;
+        PrefsCipher::ForgetCachedKey();
+    }
+};
+
+const char* const kXml =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<GameData mode=\"classic\">\n"
+    "  <Row id=\"0\">1,0,0,&amp;,\"q\"</Row>\r\n\t<Score v='1200'/>\n</GameData>\n";
+
+TEST_F(SecurePrefsTest, EveryTypeReadsBackUnchangedAfterARestart) {
+    const int ints[] = {0, 1, -1, 10, INT_MAX, INT_MIN, 123456789};
+    const float floats[] = {0.1f, -0.0f, 0.0f, FLT_MAX, -FLT_MAX, FLT_MIN, FLT_TRUE_MIN, 3.4028e38f, 1.0f / 3,
+                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    const double doubles[] = {1.5, 0.1, -0.0, 1767083512.123456, 1.7e9 + 0.25, DBL_MAX, DBL_TRUE_MIN, -1e-300};
+    const std::string strings[] = {"", "plain", "a=b;c", "line1\nline2\r\n", "quote \" and ' and \\",
+                                   std::string("nul\0inside", 10), "\xC3\xA9t\xC3\xA9 \xE2\x9C\x93", kXml,
+                                   std::string(5000, 'x')};
+    auto name = [](const char* kind, size_t i) { return std::string(kind) + "_" + std::to_string(i); };
+
+    for (size_t i = 0; i < std::size(ints); ++i) SecurePrefs::SetInt(name("int", i), ints[i]);
+    for (size_t i = 0; i < std::size(floats); ++i) SecurePrefs::SetFloat(name("float", i), floats[i]);
+    for (size_t i = 0; i < std::size(doubles); ++i) SecurePrefs::SetDouble(name("double", i), doubles[i]);
+    for (size_t i = 0; i < std::size(strings); ++i) SecurePrefs::SetString(name("string", i), strings[i]);
+    SecurePrefs::SetBool("bool_t", true);
+    SecurePrefs::SetBool("bool_f", false);
+    SecurePrefs::Save();
+    restart();
+
+    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(SecurePrefs::GetInt(name("int", i), 7), ints[i]) << i;
+    for (size_t i = 0; i < std::size(floats); ++i) {
+        float got = SecurePrefs::GetFloat(name("float", i), 7);
+        EXPECT_EQ(std::memcmp(&got, &floats[i], sizeof got), 0) << i << ": " << got;  // bit for bit: -0 stays -0
+    }
+    for (size_t i = 0; i < std::size(doubles); ++i) {
+        double got = SecurePrefs::GetDouble(name("double", i), 7);
+        EXPECT_EQ(std::memcmp(&got, &doubles[i], sizeof got), 0) << i << ": " << got;
+    }
+    for (size_t i = 0; i < std::size(strings); ++i) EXPECT_EQ(SecurePrefs::GetString(name("string", i), "d"), strings[i]) << i;
+    EXPECT_TRUE(SecurePrefs::GetBool("bool_t", false));
+    EXPECT_FALSE(SecurePrefs::GetBool("bool_f", true));
+    EXPECT_EQ(SecurePrefs::GetInt("bool_t"), 1);
+    EXPECT_EQ(SecurePrefs::GetInt("bool_f", 5), 0);
+}
+
+TEST_F(SecurePrefsTest, NanFloatReadsBackAsNan) {
+    SecurePrefs::SetFloat("f", std::numeric_limits<float>::quiet_NaN());
+    restart();
+    EXPECT_TRUE(std::isnan(SecurePrefs::GetFloat("f", 1)));
+}
+
+TEST_F(SecurePrefsTest, SealedValuesHideTheirContentAtRest) {
+    SecurePrefs::SetInt("coins", 4242);
+    SecurePrefs::SetString("GameData", kXml);
+    SecurePrefs::SetFloat("volume", 0.75f);
+    SecurePrefs::Save();
+    auto file = engine::readFile(host.settings().file());
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->find("4242"), std::string::npos);
+    EXPECT_EQ(file->find("GameData mode"), std::string::npos);
+    EXPECT_EQ(file->find("0.75"), std::string::npos);
+    // Two writes of one value differ (a fresh nonce each time).
+    std::string first = raw("coins");
+    SecurePrefs::SetInt("coins", 4242);
+    EXPECT_NE(raw("coins"), first);
+    EXPECT_EQ(SecurePrefs::GetInt("coins"), 4242);
+}
+
+TEST_F(SecurePrefsTest, DoublesArePlainShortestText) {
+    SecurePrefs::SetDouble("daily_time", 1.5);
+    EXPECT_EQ(raw("daily_time"), "1.5");
+    SecurePrefs::SetDouble("daily_time", 0.1);
+    EXPECT_EQ(raw("daily_time"), "0.1");
+    SecurePrefs::SetDouble("daily_time", 1767083512.25);
+    EXPECT_EQ(raw("daily_time"), "1767083512.25");
+    engine::Prefs::SetString("empty_time", "");
+    EXPECT_EQ(SecurePrefs::GetDouble("empty_time", 9), 0.0);
+}
+
+TEST_F(SecurePrefsTest, AbsentKeysGiveTheDefaultAndStayAbsent) {
+    EXPECT_EQ(SecurePrefs::GetInt("coins", 10), 10);
+    EXPECT_EQ(SecurePrefs::GetInt("coins"), 0);
+    EXPECT_TRUE(SecurePrefs::GetBool("flag", true));
+    EXPECT_FALSE(SecurePrefs::GetBool("flag", false));
+    EXPECT_EQ(SecurePrefs::GetFloat("f", 2.5f), 2.5f);
+    EXPECT_EQ(SecurePrefs::GetDouble("d"), 0.0);
+    EXPECT_EQ(SecurePrefs::GetDouble("d", -3.25), -3.25);
+    EXPECT_EQ(SecurePrefs::GetString("s", "dflt"), "dflt");
+    for (const char* k : {"coins", "flag", "f", "d", "s"}) EXPECT_FALSE(SecurePrefs::HasKey(k)) << k;
+    EXPECT_EQ(host.settings().size(), 0u);
+
+    SecurePrefs::SetBool("flag", false);
+    EXPECT_FALSE(SecurePrefs::GetBool("flag", true));
+}
+
+TEST_F(SecurePrefsTest, ADamagedValueReadsAsTheDefaultWithALogLine) {
+    SecurePrefs::SetInt("coins", 50);
+    SecurePrefs::SetString("name", "abc");
+    SecurePrefs::SetBool("init_game", true);
+    std::string sealed = raw("coins");
+
+    struct Case { const char* what; std::string stored; };
+    std::string flipped = sealed;
+    flipped[flipped.size() / 2] = flipped[flipped.size() / 2] == 'A' ? 'B' : 'A';
+    const Case cases[] = {
+        {"one character changed", flipped},
+        {"truncated", sealed.substr(0, sealed.size() - 6)},
+        {"plain text", "50"},
+        {"empty", ""},
+        {"another key's value", raw("name")},
+        {"not base64", "v1:!!!!"},
+    };
+    for (const Case& c : cases) {
+        host.logs().clear();
+        engine::Prefs::SetString("coins", c.stored);
+        EXPECT_EQ(SecurePrefs::GetInt("coins", 10), 10) << c.what;
+        EXPECT_TRUE(host.logs().contains("SecurePrefs: the value of 'coins'")) << c.what;
+    }
+    // A key kept in the native int slot is not readable through the sealed path.
+    engine::Prefs::SetInt("coins", 77);
+    EXPECT_EQ(SecurePrefs::GetInt("coins", 10), 10);
+    EXPECT_FALSE(SecurePrefs::GetBool("coins", false));
+
+    engine::Prefs::SetString("init_game", flipped);
+    EXPECT_TRUE(SecurePrefs::GetBool("init_game", true));
+    EXPECT_FALSE(SecurePrefs::GetBool("init_game", false));
+    EXPECT_EQ(SecurePrefs::GetString("name", "d"), "abc");  // the others are untouched
+}
+
+TEST_F(SecurePrefsTest, ASealedValueThatIsNotANumberReadsAsTheDefault) {
+    SecurePrefs::SetString("coins", "12abc");
+    SecurePrefs::SetString("volume", "loud");
+    SecurePrefs::SetString("big", "2147483648");
+    EXPECT_EQ(SecurePrefs::GetInt("coins", 10), 10);
+    EXPECT_EQ(SecurePrefs::GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(SecurePrefs::GetInt("big", -1), -1);
+    engine::Prefs::SetString("stamp_time", "yesterday");
+    EXPECT_EQ(SecurePrefs::GetDouble("stamp_time", 4), 4);
+    EXPECT_TRUE(host.logs().contains("SecurePrefs: the value of 'stamp_time' is not a number"));
+}
+
+TEST_F(SecurePrefsTest, TheKeyIsMadeOnceOwnerOnlyAndNeverLogged) {
+    SecurePrefs::SetInt("coins", 3);
+    auto keyFile = host.dataDir() / PrefsCipher::kKeyFileName;
+    struct stat st {};
+    ASSERT_EQ(::stat(keyFile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    auto key = engine::readFile(keyFile);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->size(), 32u);
+    restart();
+    SecurePrefs::SetInt("other", 4);
+    EXPECT_EQ(*engine::readFile(keyFile), *key);  // not remade on a second run
+    EXPECT_EQ(SecurePrefs::GetInt("coins"), 3);
+    for (auto& line : host.logs().lines()) EXPECT_EQ(line.text.find(*key), std::string::npos);
+}
+
+TEST_F(SecurePrefsTest, ALostOrDamagedKeyLosesOnlyTheSealedValues) {
+    SecurePrefs::SetInt("coins", 25);
+    SecurePrefs::SetDouble("daily_time", 99.5);
+    auto keyFile = host.dataDir() / PrefsCipher::kKeyFileName;
+    ASSERT_TRUE(engine::writeFileAtomic(keyFile, "short"));
+    restart();
+    EXPECT_EQ(SecurePrefs::GetInt("coins", 10), 10);
+    EXPECT_EQ(SecurePrefs::GetDouble("daily_time"), 99.5);
+    EXPECT_TRUE(host.logs().contains("SecurePrefs: the key file is damaged"));
+    // The new key works from here on.
+    SecurePrefs::SetInt("coins", 11);
+    restart();
+    EXPECT_EQ(SecurePrefs::GetInt("coins", 10), 11);
+}
+
+TEST_F(SecurePrefsTest, PlainModeUsesTheNativeSlots) {
+    SecurePrefs::encryptValues = false;
+    SecurePrefs::SetInt("n", -5);
+    SecurePrefs::SetBool("b", true);
+    SecurePrefs::SetFloat("f", 0.1f);
+    SecurePrefs::SetString("s", "hello");
+    EXPECT_EQ(host.settings().getInt("n"), -5);
+    EXPECT_EQ(host.settings().getInt("b"), 1);
+    EXPECT_EQ(raw("f"), "0.1");
+    EXPECT_EQ(raw("s"), "hello");
+    EXPECT_EQ(SecurePrefs::GetInt("n"), -5);
+    EXPECT_TRUE(SecurePrefs::GetBool("b"));
+    EXPECT_EQ(SecurePrefs::GetFloat("f"), 0.1f);
+    EXPECT_EQ(SecurePrefs::GetString("s"), "hello");
+}
+
+}  // namespace
