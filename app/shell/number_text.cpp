@@ -1,15 +1,21 @@
 #include "shell/number_text.h"
 
 #include <charconv>
+#include <string>
 #include <system_error>
 
 namespace NumberText {
 namespace {
 
+// Plain digits for the everyday range (time stamps read "1767000000.25", not "1.76700000025e+09"); the
+// exponent form only for very large or very small magnitudes. Both are the shortest that read back exactly.
 template <class T>
-std::string format(T v) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
+std::string formatReal(T v) {
+    char buf[128];
+    const T mag = v < 0 ? -v : v;
+    const bool plain = !(mag >= T(1e17)) && (mag >= T(1e-5) || mag == 0);  // NaN fails both, goes general
+    auto r = plain ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed)
+                   : std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
 }
 
@@ -25,9 +31,13 @@ std::optional<T> parse(std::string_view text) {
 
 }  // namespace
 
-std::string FromFloat(float v) { return format(v); }
-std::string FromDouble(double v) { return format(v); }
-std::string FromInt(int v) { return format(v); }
+std::string FromFloat(float v) { return formatReal(v); }
+std::string FromDouble(double v) { return formatReal(v); }
+std::string FromInt(int v) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
 
 std::optional<float> ToFloat(std::string_view text) { return parse<float>(text); }
 std::optional<double> ToDouble(std::string_view text) { return parse<double>(text); }
