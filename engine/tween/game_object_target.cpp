@@ -67,6 +67,19 @@ ColorTarget* GameObjectTarget::colorTarget() {
     return go ? go->getComponent<ColorTarget>() : nullptr;
 }
 
+namespace {
+void visitColors(GameObject* go, bool withChildren, TweenTarget::ColorVisitor visit, void* context) {
+    if (go->isDestroyed()) return;
+    if (auto* c = go->getComponent<ColorTarget>()) visit(*c, context);
+    if (!withChildren) return;
+    for (int i = 0; i < go->childCount(); ++i) visitColors(go->child(i), true, visit, context);
+}
+}  // namespace
+
+void GameObjectTarget::forEachColor(bool withChildren, ColorVisitor visit, void* context) {
+    if (GameObject* go = go_.get()) visitColors(go, withChildren, visit, context);
+}
+
 Value toMethodValue(const TweenValue& v) {
     return std::visit(
         [](const auto& x) -> Value {

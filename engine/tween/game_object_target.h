@@ -28,6 +28,8 @@ public:
     void setLocalScale(Vector3 s) override;
     // The first component of the object that has a colour.
     ColorTarget* colorTarget() override;
+    // Depth first, the object before its children, inactive children included.
+    void forEachColor(bool withChildren, ColorVisitor visit, void* context) override;
 
 private:
     Ref<GameObject> go_;

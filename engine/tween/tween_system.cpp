@@ -44,6 +44,8 @@ struct TweenSystem::Tween {
     float duration = 0;
     Vector3 from, to, current;
     Color colorFrom, colorTo, colorCurrent;
+    bool withChildren = true;
+    std::vector<Color> colorsFrom;  // a colour tween: each colour's start, in forEachColor order
     PathCurve curve;
 
     bool conflictsWith(const Tween& o) const {
@@ -105,6 +107,13 @@ float shortestTurn(float from, float to) {
     if (d > 180) d -= 360;
     if (d <= -180) d += 360;
     return d;
+}
+
+// Where a colour tween takes a colour that started at from.
+Color goalColor(const Tween& t, Color from) {
+    Color to = t.destColor.value_or(from);
+    if (t.destAlpha) to.a = *t.destAlpha;
+    return to;
 }
 
 float colorDistance(Color a, Color b) {
@@ -194,6 +203,7 @@ void TweenSystem::valueTo(TargetPtr target, const TweenArgs& args) {
 
 void TweenSystem::colorTo(TargetPtr target, const TweenArgs& args) {
     Tween t = makeTween(std::move(target), TweenKind::Color, args);
+    t.withChildren = args.getBool("includechildren").value_or(true);
     t.destColor = args.getColor("color");
     t.destAlpha = args.getFloat("alpha");
     add(std::move(t));
@@ -201,6 +211,7 @@ void TweenSystem::colorTo(TargetPtr target, const TweenArgs& args) {
 
 void TweenSystem::alphaTo(TargetPtr target, const TweenArgs& args) {
     Tween t = makeTween(std::move(target), TweenKind::Color, args);
+    t.withChildren = args.getBool("includechildren").value_or(true);
     t.destAlpha = args.getFloat("alpha");
     add(std::move(t));
 }
@@ -277,10 +288,13 @@ void TweenSystem::start(Tween& t) {
             distance = Vector3::distance(t.from, t.to);
             break;
         case TweenKind::Color: {
-            ColorTarget* c = target.colorTarget();
-            t.colorFrom = c ? c->color() : Color();
-            t.colorTo = t.destColor.value_or(t.colorFrom);
-            if (t.destAlpha) t.colorTo.a = *t.destAlpha;
+            t.colorsFrom.clear();
+            target.forEachColor(
+                t.withChildren, [](ColorTarget& c, void* list) { static_cast<std::vector<Color>*>(list)->push_back(c.color()); },
+                &t.colorsFrom);
+            // Speed is measured on the object's own colour (or the first one found).
+            t.colorFrom = t.colorsFrom.empty() ? Color() : t.colorsFrom.front();
+            t.colorTo = goalColor(t, t.colorFrom);
             distance = colorDistance(t.colorFrom, t.colorTo);
             break;
         }
@@ -309,10 +323,20 @@ void TweenSystem::apply(Tween& t, float fraction) {
             t.current = Vector3::lerp(t.from, t.to, e);
             t.target->setLocalScale(t.current);
             break;
-        case TweenKind::Color:
+        case TweenKind::Color: {
+            struct Step { const Tween* t; float e; size_t i; } step{&t, e, 0};
+            t.target->forEachColor(
+                t.withChildren,
+                [](ColorTarget& c, void* context) {
+                    auto& s = *static_cast<Step*>(context);
+                    if (s.i >= s.t->colorsFrom.size()) return;  // appeared after the start: left alone
+                    Color from = s.t->colorsFrom[s.i++];
+                    c.setColor(Color::lerp(from, goalColor(*s.t, from), s.e));
+                },
+                &step);
             t.colorCurrent = Color::lerp(t.colorFrom, t.colorTo, e);
-            if (ColorTarget* c = t.target->colorTarget()) c->setColor(t.colorCurrent);
             break;
+        }
         case TweenKind::Value:
             t.current = Vector3::lerp(t.from, t.to, e);
             t.colorCurrent = Color::lerp(t.colorFrom, t.colorTo, e);

@@ -46,7 +46,8 @@ public:
     void scaleTo(TargetPtr target, const TweenArgs& args);
     // From "from" to "to" (floats, vectors or colours), calling "onupdate" with the current value every frame.
     void valueTo(TargetPtr target, const TweenArgs& args);
-    // The target's colour to "color"; "alpha" alone or on top of it sets the alpha.
+    // The target's colour to "color"; "alpha" alone or on top of it sets the alpha. Children's colours follow
+    // unless "includechildren" is false, each from its own colour.
     void colorTo(TargetPtr target, const TweenArgs& args);
     void alphaTo(TargetPtr target, const TweenArgs& args);
 

@@ -22,6 +22,13 @@ public:
     virtual void setLocalScale(Vector3 s) = 0;
     // Null when the object has nothing with a colour; colour tweens on it then do nothing.
     virtual ColorTarget* colorTarget() { return nullptr; }
+    // Calls visit on the object's colour and, with children, on those below it, in a stable order. Must not
+    // allocate: colour tweens walk it every frame. By default only colorTarget().
+    using ColorVisitor = void (*)(ColorTarget& c, void* context);
+    virtual void forEachColor(bool withChildren, ColorVisitor visit, void* context) {
+        (void)withChildren;
+        if (ColorTarget* c = colorTarget()) visit(*c, context);
+    }
 };
 
 using TargetPtr = std::shared_ptr<TweenTarget>;

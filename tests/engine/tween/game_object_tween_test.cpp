@@ -133,6 +133,29 @@ TEST_F(GameObjectTweens, ColourTweensDriveTheObjectsColourComponent) {
     EXPECT_EQ(tint->c, Color(1, 1, 1, 0));
 }
 
+TEST_F(GameObjectTweens, ColourTweensTakeTheChildrenAlongEachFromItsOwnColour) {
+    GameObject* parent = make("Parent");
+    GameObject* child = make("Child", parent);
+    GameObject* grandchild = make("Grandchild", child);
+    GameObject* alone = make("Alone");
+    GameObject* aloneChild = make("AloneChild", alone);
+    Tint* tints[] = {parent->addComponent<Tint>(), child->addComponent<Tint>(), grandchild->addComponent<Tint>(),
+                     alone->addComponent<Tint>(), aloneChild->addComponent<Tint>()};
+    tints[1]->c = Color(1, 0, 0, 1);
+    tints[2]->c = Color(0, 0, 1, 0.5f);
+    child->setActive(false);
+    engine::alphaTo(parent, {{"alpha", 0.f}, {"time", 0.25f}, {"easetype", "linear"}});
+    engine::colorTo(alone, {{"color", Color(0, 1, 0, 1)}, {"time", 0.25f}, {"includechildren", false}});
+    step(1);
+    EXPECT_EQ(tints[2]->c, Color(0, 0, 1, 0.25f));
+    step(2);
+    EXPECT_EQ(tints[0]->c, Color(1, 1, 1, 0));
+    EXPECT_EQ(tints[1]->c, Color(1, 0, 0, 0));
+    EXPECT_EQ(tints[2]->c, Color(0, 0, 1, 0));
+    EXPECT_EQ(tints[3]->c, Color(0, 1, 0, 1));
+    EXPECT_EQ(tints[4]->c, Color::white());
+}
+
 TEST_F(GameObjectTweens, StopTweensAndInitTweens) {
     GameObject* go = make("Go");
     engine::initTweens(go);
