@@ -97,6 +97,68 @@ void DrawList::addSliced(const Sprite& sprite, const std::array<Vector2, 4>& c, 
     }
 }
 
+void DrawList::addFilled(const Sprite& sprite, const std::array<Vector2, 4>& c, Color tint, FillMethod method,
+                         float amount, FillOrigin origin, bool clockwise) {
+    amount = std::clamp(amount, 0.f, 1.f);
+    if (amount <= 0) return;
+    if (amount >= 1) {
+        addQuad(sprite, c, tint);
+        return;
+    }
+    Vector2 ax = c[1] - c[0], ay = c[3] - c[0];
+    auto at = [&](float u, float v) { return c[0] + ax * u + ay * v; };
+    if (method != FillMethod::Radial360) {
+        float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+        if (method == FillMethod::Horizontal) {
+            if (origin == FillOrigin::Right) u0 = 1 - amount;
+            else u1 = amount;
+        } else {
+            if (origin == FillOrigin::Top) v1 = amount;
+            else v0 = 1 - amount;
+        }
+        QuadCommand q;
+        q.sprite = &sprite;
+        q.corners = {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
+        q.uv = {u0, v0, u1, v1};
+        q.tint = tint;
+        q.rasterWidth = rasterSide(ax.length(), 1);
+        q.rasterHeight = rasterSide(ay.length(), 1);
+        addQuad(q);
+        return;
+    }
+    // Radial: a fan from the centre through the square's edge, in image space (y down, so a growing angle
+    // turns clockwise on screen).
+    constexpr float deg = std::numbers::pi_v<float> / 180.f;
+    float start = origin == FillOrigin::Top ? -90.f : origin == FillOrigin::Right ? 0.f
+                : origin == FillOrigin::Bottom ? 90.f : 180.f;
+    float sweep = 360.f * amount * (clockwise ? 1.f : -1.f);
+    auto edge = [](float a) {
+        Vector2 d{std::cos(a * deg), std::sin(a * deg)};
+        float t = 0.5f / std::max(std::fabs(d.x), std::fabs(d.y));
+        return Vector2{0.5f + d.x * t, 0.5f + d.y * t};
+    };
+    std::array<Vector2, 8> pts;
+    size_t n = 0;
+    pts[n++] = edge(start);
+    // Square corners passed by the sweep, in sweep order.
+    float step = clockwise ? 90.f : -90.f;
+    float first = clockwise ? std::floor((start - 45.f) / 90.f) * 90.f + 45.f + 90.f
+                            : std::ceil((start - 45.f) / 90.f) * 90.f + 45.f - 90.f;
+    for (float a = first; clockwise ? a < start + sweep : a > start + sweep; a += step) pts[n++] = edge(a);
+    pts[n++] = edge(start + sweep);
+    std::array<Vertex, 9> v;
+    v[0] = {at(0.5f, 0.5f), tint, {0.5f, 0.5f}};
+    for (size_t i = 0; i < n; ++i) v[i + 1] = {at(pts[i].x, pts[i].y), tint, pts[i]};
+    std::array<std::uint16_t, 24> idx;
+    size_t k = 0;
+    for (size_t i = 1; i < n; ++i) {
+        idx[k++] = 0;
+        idx[k++] = std::uint16_t(i);
+        idx[k++] = std::uint16_t(i + 1);
+    }
+    addTriangles({v.data(), n + 1}, {idx.data(), k}, &sprite, rasterSide(ax.length(), 1), rasterSide(ay.length(), 1));
+}
+
 void DrawList::addTriangles(std::span<const Vertex> verts, std::span<const std::uint16_t> idx, const Sprite* sprite,
                             int rasterWidth, int rasterHeight) {
     if (verts.empty() || idx.size() < 3) return;

@@ -60,6 +60,12 @@ struct TextCommand {
     bool operator==(const TextCommand&) const = default;
 };
 
+// How a partly filled image is cut (progress bars, cool-down dials).
+enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };
+// Where the fill starts: Horizontal uses Left/Right, Vertical Bottom/Top, Radial360 any (the edge the sweep
+// starts from, measured from the centre).
+enum class FillOrigin : std::uint8_t { Left, Right, Bottom, Top };
+
 enum class DrawKind : std::uint8_t { Quad, Geometry, Text, PushClip, PopClip };
 
 struct DrawCommand {
@@ -85,6 +91,11 @@ public:
     void addSliced(const Sprite& sprite, const std::array<Vector2, 4>& corners, Color tint = Color::white(),
                    float borderScale = 1);
     void addSliced(const Sprite& sprite, const Rect& rect, Color tint = Color::white(), float borderScale = 1);
+
+    // The part amount (0..1) of the sprite that a fill shows, cut by method from origin; clockwise applies to
+    // Radial360 as seen on screen. Full and empty amounts draw the plain quad or nothing.
+    void addFilled(const Sprite& sprite, const std::array<Vector2, 4>& corners, Color tint, FillMethod method,
+                   float amount, FillOrigin origin, bool clockwise = true);
 
     // Triangles with per-vertex colour (and uv when sprite is set). Indices are 0-based into vertices.
     void addTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,

@@ -147,6 +147,60 @@ TEST_F(DrawListTest, NineSliceFollowsRotatedCorners) {
     EXPECT_TRUE(nearlyEqual(l.quads()[8].corners[2], {0, 300}));
 }
 
+TEST_F(DrawListTest, LinearFillsCutTheQuadAndItsUv) {
+    const std::array<Vector2, 4> box = {Vector2{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    DrawList l;
+    l.addFilled(cell, box, Color::white(), FillMethod::Horizontal, 0.25f, FillOrigin::Left);
+    l.addFilled(cell, box, Color::white(), FillMethod::Horizontal, 0.25f, FillOrigin::Right);
+    l.addFilled(cell, box, Color::white(), FillMethod::Vertical, 0.3f, FillOrigin::Bottom);
+    l.addFilled(cell, box, Color::white(), FillMethod::Vertical, 0.3f, FillOrigin::Top);
+    ASSERT_EQ(l.quads().size(), 4u);
+    EXPECT_EQ(l.quads()[0].corners[2], Vector2(25, 100));
+    EXPECT_FLOAT_EQ(l.quads()[0].uv.u1, 0.25f);
+    EXPECT_EQ(l.quads()[1].corners[0], Vector2(75, 0));
+    EXPECT_TRUE(nearlyEqual(l.quads()[2].corners[0], {0, 70}));  // bottom up: y down on screen
+    EXPECT_FLOAT_EQ(l.quads()[2].uv.v0, 0.7f);
+    EXPECT_TRUE(nearlyEqual(l.quads()[3].corners[2], {100, 30}));
+    for (const auto& q : l.quads()) EXPECT_EQ(q.rasterWidth, 100);  // rasterised whole, then cut
+    DrawList edges;
+    edges.addFilled(cell, box, Color::white(), FillMethod::Radial360, 0, FillOrigin::Top);
+    EXPECT_TRUE(edges.empty());
+    edges.addFilled(cell, box, Color::white(), FillMethod::Radial360, 1, FillOrigin::Top);
+    EXPECT_EQ(edges.quads().size(), 1u);
+}
+
+TEST_F(DrawListTest, RadialFillSweepsFromItsOriginThroughTheCorners) {
+    const std::array<Vector2, 4> box = {Vector2{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    struct Case {
+        float amount;
+        FillOrigin origin;
+        bool clockwise;
+        std::vector<Vector2> rim;  // fan points after the centre
+    };
+    const Case cases[] = {
+        {0.25f, FillOrigin::Top, true, {{50, 0}, {100, 0}, {100, 50}}},
+        {0.5f, FillOrigin::Top, false, {{50, 0}, {0, 0}, {0, 100}, {50, 100}}},
+        {0.125f, FillOrigin::Left, true, {{0, 50}, {0, 0}}},
+        {0.75f, FillOrigin::Bottom, true, {{50, 100}, {0, 100}, {0, 0}, {100, 0}, {100, 50}}},
+    };
+    for (const auto& c : cases) {
+        DrawList l;
+        l.addFilled(cell, box, Color::white(), FillMethod::Radial360, c.amount, c.origin, c.clockwise);
+        ASSERT_EQ(l.geometries().size(), 1u);
+        const GeometryCommand& g = l.geometries()[0];
+        EXPECT_EQ(g.sprite, &cell);
+        auto v = l.vertices(g);
+        ASSERT_EQ(v.size(), c.rim.size() + 1) << c.amount;
+        EXPECT_EQ(v[0].position, Vector2(50, 50));
+        EXPECT_EQ(v[0].uv, Vector2(0.5f, 0.5f));
+        for (size_t i = 0; i < c.rim.size(); ++i) {
+            EXPECT_TRUE(nearlyEqual(v[i + 1].position, c.rim[i], 1e-3f)) << c.amount << " point " << i;
+            EXPECT_TRUE(nearlyEqual(v[i + 1].uv, c.rim[i] / 100.f, 1e-5f));
+        }
+        EXPECT_EQ(g.indexCount, 3 * (c.rim.size() - 1));
+    }
+}
+
 TEST_F(DrawListTest, HexagonIsAFanOfFourTriangles) {
     DrawList l;
     l.addRegularPolygon({50, 50}, 10, 6, Color::white(), 0, false);

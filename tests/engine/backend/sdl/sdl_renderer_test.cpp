@@ -126,6 +126,16 @@ TEST_F(SdlRendererTest, RotatedQuadAndNineSliceDraw) {
     EXPECT_TRUE(near(at(160, 430), background));         // outside the diamond
 }
 
+TEST_F(SdlRendererTest, RadialFillDrawsTexturedGeometry) {
+    DrawList l;
+    // Half a dial from the top, clockwise: the right half of the panel shows, the left stays empty.
+    l.addFilled(sprites->get("demo/panel"), {Vector2{100, 100}, {300, 100}, {300, 300}, {100, 300}}, Color::white(),
+                FillMethod::Radial360, 0.5f, FillOrigin::Top);
+    frame(l);
+    EXPECT_GT(at(250, 200).r, 240);
+    EXPECT_TRUE(near(at(150, 200), background));
+}
+
 TEST_F(SdlRendererTest, NestedClipsIntersect) {
     DrawList l;
     l.pushClip({0, 0, 200, 800});
