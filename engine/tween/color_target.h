@@ -10,6 +10,9 @@ public:
     virtual ~ColorTarget() = default;
     virtual Color color() const = 0;
     virtual void setColor(Color c) = 0;
+    // True for a group whose colour already reaches everything below it (a canvas group): colour tweens that
+    // take children along do not go below it.
+    virtual bool coversChildren() const { return false; }
 };
 
 }  // namespace engine

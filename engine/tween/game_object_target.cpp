@@ -70,8 +70,9 @@ ColorTarget* GameObjectTarget::colorTarget() {
 namespace {
 void visitColors(GameObject* go, bool withChildren, TweenTarget::ColorVisitor visit, void* context) {
     if (go->isDestroyed()) return;
-    if (auto* c = go->getComponent<ColorTarget>()) visit(*c, context);
-    if (!withChildren) return;
+    auto* c = go->getComponent<ColorTarget>();
+    if (c) visit(*c, context);
+    if (!withChildren || (c && c->coversChildren())) return;
     for (int i = 0; i < go->childCount(); ++i) visitColors(go->child(i), true, visit, context);
 }
 }  // namespace

@@ -28,7 +28,8 @@ public:
     void setLocalScale(Vector3 s) override;
     // The first component of the object that has a colour.
     ColorTarget* colorTarget() override;
-    // Depth first, the object before its children, inactive children included.
+    // Depth first, the object before its children, inactive children included; the first colour of each
+    // object, and nothing below one that covers its children.
     void forEachColor(bool withChildren, ColorVisitor visit, void* context) override;
 
 private:

@@ -41,6 +41,12 @@ public:
     Color c = Color::white();
 };
 
+// A canvas group's way: one alpha for the whole subtree.
+class Group : public Tint {
+public:
+    bool coversChildren() const override { return true; }
+};
+
 // Writes its position every Update: the tween, later in the frame, must win.
 class Pusher : public engine::Component {
 public:
@@ -154,6 +160,21 @@ TEST_F(GameObjectTweens, ColourTweensTakeTheChildrenAlongEachFromItsOwnColour) {
     EXPECT_EQ(tints[2]->c, Color(0, 0, 1, 0));
     EXPECT_EQ(tints[3]->c, Color(0, 1, 0, 1));
     EXPECT_EQ(tints[4]->c, Color::white());
+}
+
+TEST_F(GameObjectTweens, ColourTweensStopAtAGroupThatCoversItsChildren) {
+    GameObject* panel = make("Panel");
+    GameObject* grouped = make("Grouped", panel);
+    GameObject* inside = make("Inside", grouped);
+    auto* panelTint = panel->addComponent<Tint>();
+    auto* group = grouped->addComponent<Group>();
+    auto* insideTint = inside->addComponent<Tint>();
+    insideTint->c = Color(1, 1, 1, 0.6f);
+    engine::alphaTo(panel, {{"alpha", 0.f}, {"time", 0.f}});
+    step(1);
+    EXPECT_EQ(panelTint->c.a, 0);
+    EXPECT_EQ(group->c.a, 0);
+    EXPECT_EQ(insideTint->c.a, 0.6f);
 }
 
 TEST_F(GameObjectTweens, StopTweensAndInitTweens) {
