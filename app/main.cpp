@@ -12,6 +12,7 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/data_folder.h"
 #include "render_demo.h"
+#include "shell/home_scene_spine.h"
 
 namespace {
 
@@ -31,7 +32,10 @@ bool parseInt(const std::string& s, int& out) {
 
 void registerScenes(engine::World& world) {
     // The app's scenes join here as they are written; scene 0 shows the render demo for now.
-    world.scenes().add(0, "Home", [](engine::World& w) { w.createObject("RenderDemo")->addComponent<RenderDemo>(); });
+    world.scenes().add(0, "Home", [](engine::World& w) {
+        buildHomeSceneSpine(w);
+        w.createObject("RenderDemo")->addComponent<RenderDemo>();
+    });
 }
 
 int runHeadless(engine::HeadlessOptions options) {

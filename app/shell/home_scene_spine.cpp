@@ -1,0 +1,20 @@
+#include "shell/home_scene_spine.h"
+
+#include "shell/cgame_state.h"
+#include "shell/config_controller.h"
+#include "shell/donot_destroy_on_load.h"
+#include "shell/first_scene_controller.h"
+#include "shell/game_master.h"
+#include "shell/game_time_manager.h"
+#include "shell/job_worker.h"
+
+void buildHomeSceneSpine(engine::World& world) {
+    world.createObject("GameMaster")->addComponent<GameMaster>();
+    world.createObject("DonotDestroyOnLoad")->addComponent<DonotDestroyOnLoad>();
+    world.createObject("GameTimeManager")->addComponent<GameTimeManager>();
+    world.createObject("ConfigController")->addComponent<ConfigController>();
+    world.createObject("JobWorker")->addComponent<JobWorker>();
+    engine::GameObject* first = world.createObject("FirstSceneController");
+    first->addComponent<FirstSceneController>();
+    first->addComponent<CGameState>();
+}
