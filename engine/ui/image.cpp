@@ -1,0 +1,151 @@
+#include "engine/ui/image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_draw_context.h"
+
+namespace engine {
+
+void Image::setSprite(std::string_view key) { sprite_ = key.empty() ? nullptr : &Sprites::get(key); }
+
+void Image::setFillAmount(float f) { fillAmount_ = std::clamp(f, 0.f, 1.f); }
+
+void Image::setNativeSize() {
+    if (!sprite_) return;
+    if (auto* rt = rectTransform()) {
+        rt->setSizeWithCurrentAnchors(Axis::Horizontal, sprite_->size.x);
+        rt->setSizeWithCurrentAnchors(Axis::Vertical, sprite_->size.y);
+    }
+}
+
+namespace {
+
+// Fits an aspect ratio inside r, centred.
+Rect fitAspect(const Rect& r, Vector2 native) {
+    if (native.x <= 0 || native.y <= 0 || r.width <= 0 || r.height <= 0) return r;
+    float want = native.x / native.y, have = r.width / r.height;
+    if (have > want) {
+        float w = r.height * want;
+        return {r.x + (r.width - w) / 2, r.y, w, r.height};
+    }
+    float h = r.width / want;
+    return {r.x, r.y + (r.height - h) / 2, r.width, h};
+}
+
+void colourQuad(UiDrawContext& ctx, const Rect& r, Color c) {
+    if (ctx.axisAligned) {
+        ctx.list.addRect(ctx.windowRect(r), c);
+    } else {
+        auto q = ctx.windowQuad(r);
+        ctx.list.addPolygon(q, c);
+    }
+}
+
+}  // namespace
+
+void Image::draw(UiDrawContext& ctx) {
+    Color tint = color_;
+    tint.a *= ctx.alpha;
+    if (tint.a <= 0) return;
+    Rect r = ctx.rect;
+    if (r.width <= 0 || r.height <= 0) return;
+    if (type_ == Type::Filled) {
+        drawFilled(ctx, r, tint);
+        return;
+    }
+    if (!sprite_) {
+        colourQuad(ctx, r, tint);
+        return;
+    }
+    if (type_ == Type::Sliced && !sprite_->border.isZero()) {
+        ctx.list.addSliced(*sprite_, ctx.windowQuad(r), tint, ctx.pixelScale * borderScale_);
+        return;
+    }
+    if (preserveAspect_) r = fitAspect(r, sprite_->size);
+    ctx.list.addQuad(*sprite_, ctx.windowQuad(r), tint);
+}
+
+void Image::drawFilled(UiDrawContext& ctx, const Rect& full, Color tint) {
+    Rect r = preserveAspect_ && sprite_ ? fitAspect(full, sprite_->size) : full;
+    float f = fillAmount_;
+    if (f <= 0) return;
+    if (fillMethod_ != FillMethod::Radial360) {
+        Rect part = r;
+        UvRect uv;
+        if (fillMethod_ == FillMethod::Horizontal) {
+            part.width = r.width * f;
+            if (fillOrigin_ == 1) part.x = r.xMax() - part.width, uv.u0 = 1 - f;
+            else uv.u1 = f;
+        } else {
+            part.height = r.height * f;
+            // uv v grows downwards: the bottom of the image is v = 1.
+            if (fillOrigin_ == 1) part.y = r.yMax() - part.height, uv.v1 = f;
+            else uv.v0 = 1 - f;
+        }
+        if (!sprite_) {
+            colourQuad(ctx, part, tint);
+            return;
+        }
+        QuadCommand q;
+        q.sprite = sprite_;
+        q.corners = ctx.windowQuad(part);
+        q.uv = uv;
+        q.tint = tint;
+        Rect whole = ctx.windowRect(r);
+        q.rasterWidth = std::max(1, int(std::lround(whole.width)));
+        q.rasterHeight = std::max(1, int(std::lround(whole.height)));
+        ctx.list.addQuad(q);
+        return;
+    }
+    // Radial: a fan from the centre over the swept part of the rect's outline.
+    constexpr int kSteps = 48;
+    Vertex verts[kSteps + 2];
+    std::uint16_t idx[kSteps * 3];
+    Vector2 c = r.center();
+    float startAngle = std::numbers::pi_v<float> * (-0.5f + 0.5f * float(fillOrigin_ % 4));  // 0: bottom
+    float dir = fillClockwise_ ? -1.f : 1.f;
+    auto outline = [&](float a) {
+        Vector2 d{std::cos(a), std::sin(a)};
+        float hx = r.width / 2, hy = r.height / 2;
+        float t = std::min(std::fabs(d.x) > 1e-6f ? hx / std::fabs(d.x) : 1e9f,
+                           std::fabs(d.y) > 1e-6f ? hy / std::fabs(d.y) : 1e9f);
+        return c + d * t;
+    };
+    auto vertex = [&](Vector2 local) {
+        Vertex v;
+        v.position = ctx.toWindow(local);
+        v.color = tint;
+        v.uv = {(local.x - r.x) / r.width, 1 - (local.y - r.y) / r.height};
+        return v;
+    };
+    int n = std::max(1, int(std::ceil(kSteps * f)));
+    verts[0] = vertex(c);
+    for (int i = 0; i <= n; ++i) verts[i + 1] = vertex(outline(startAngle + dir * 2 * std::numbers::pi_v<float> * f * float(i) / float(n)));
+    for (int i = 0; i < n; ++i) {
+        idx[i * 3] = 0;
+        idx[i * 3 + 1] = std::uint16_t(i + 1);
+        idx[i * 3 + 2] = std::uint16_t(i + 2);
+    }
+    Rect whole = ctx.windowRect(r);
+    ctx.list.addTriangles({verts, size_t(n + 2)}, {idx, size_t(n * 3)}, sprite_,
+                          std::max(1, int(std::lround(whole.width))), std::max(1, int(std::lround(whole.height))));
+}
+
+void Image::CopyFrom(const Component& original) {
+    Graphic::CopyFrom(original);
+    auto& o = static_cast<const Image&>(original);
+    sprite_ = o.sprite_;
+    type_ = o.type_;
+    fillMethod_ = o.fillMethod_;
+    fillAmount_ = o.fillAmount_;
+    fillOrigin_ = o.fillOrigin_;
+    fillClockwise_ = o.fillClockwise_;
+    preserveAspect_ = o.preserveAspect_;
+    borderScale_ = o.borderScale_;
+}
+
+}  // namespace engine
