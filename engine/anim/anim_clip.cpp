@@ -104,7 +104,8 @@ void AnimClip::sample(AnimTarget& root, float time) const {
                 break;
             }
             case Property::Alpha:
-                if (ColorTarget* c = target->colorTarget()) c->setColor(c->color().withAlpha(interpolate(track.floats, time)));
+                if (ColorTarget* c = target->colorTarget())
+                    c->setColor(c->color().withAlpha(interpolate(track.floats, time)));
                 break;
             case Property::Color:
                 if (ColorTarget* c = target->colorTarget()) c->setColor(interpolate(track.colors, time));

@@ -1,6 +1,6 @@
 #pragma once
-// The audio source component. It plays on its world's audio device (see audio_service.h). playOnAwake plays the clip each time the source is enabled; disabling or destroying it stops
-// everything it plays. See AudioPlayer for volume, mute, loop and one-shots.
+// The audio source component. It plays on its world's audio device (see audio_service.h). playOnAwake plays
+// the clip each time the source is enabled; disabling or destroying it stops everything it plays. See AudioPlayer for volume, mute, loop and one-shots.
 #include "engine/audio/audio_player.h"
 #include "engine/core/component.h"
 

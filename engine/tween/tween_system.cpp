@@ -289,9 +289,10 @@ void TweenSystem::start(Tween& t) {
             break;
         case TweenKind::Color: {
             t.colorsFrom.clear();
-            target.forEachColor(
-                t.withChildren, [](ColorTarget& c, void* list) { static_cast<std::vector<Color>*>(list)->push_back(c.color()); },
-                &t.colorsFrom);
+            auto collect = [](ColorTarget& c, void* list) {
+                static_cast<std::vector<Color>*>(list)->push_back(c.color());
+            };
+            target.forEachColor(t.withChildren, collect, &t.colorsFrom);
             // Speed is measured on the object's own colour (or the first one found).
             t.colorFrom = t.colorsFrom.empty() ? Color() : t.colorsFrom.front();
             t.colorTo = goalColor(t, t.colorFrom);

@@ -77,7 +77,7 @@ TEST_F(GameObjectTweens, CallbacksReachRegisteredMethodsOnTheTargetOrTheNamedObj
     auto* own = mover->addComponent<Listener>();
     GameObject* other = make("Other");
     auto* theirs = other->addComponent<Listener>();
-    engine::moveTo(mover, TweenArgs{{"y", 1.f}, {"time", 0.25f}}.set("oncomplete", "OnDone").set("oncompleteparams", 7));
+    engine::moveTo(mover, TweenArgs{{"y", 1.f}, {"time", 0.25f}, {"oncomplete", "OnDone"}, {"oncompleteparams", 7}});
     engine::valueTo(mover, TweenArgs{{"from", 0.f}, {"to", 1.f}, {"time", 0.25f}, {"easetype", "linear"}}
                                .set("onupdate", "OnValue").set("onupdatetarget", other)
                                .set("oncomplete", "OnTarget").set("oncompleteparams", mover)
@@ -112,7 +112,7 @@ TEST_F(GameObjectTweens, TweensDieWithTheirObjectAndSkipDeadReceivers) {
     GameObject* listener = make("Listener");
     listener->addComponent<Listener>();
     engine::moveTo(doomed, {{"x", 5.f}, {"time", 0.5f}});
-    engine::moveTo(mover, TweenArgs{{"x", 5.f}, {"time", 0.5f}, {"oncomplete", "OnDone"}}.set("oncompletetarget", listener));
+    engine::moveTo(mover, {{"x", 5.f}, {"time", 0.5f}, {"oncomplete", "OnDone"}, {"oncompletetarget", listener}});
     step(1);
     EXPECT_EQ(engine::tweenCount(doomed), 1);
     engine::destroy(doomed);

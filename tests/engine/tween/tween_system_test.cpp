@@ -232,7 +232,8 @@ TEST_F(Tweens, ATweenRequestedFromACallbackStartsOnTheNextFrame) {
     // Chained zero-length tweens must not spin inside one update.
     int requests = 0;
     obj->onCall = [&](std::string_view name, const engine::TweenValue&) {
-        if (name == "Again" && ++requests < 100) tweens.moveTo(obj, {{"x", float(requests)}, {"time", 0.f}, {"oncomplete", "Again"}});
+        if (name == "Again" && ++requests < 100)
+            tweens.moveTo(obj, {{"x", float(requests)}, {"time", 0.f}, {"oncomplete", "Again"}});
     };
     tweens.moveTo(obj, {{"x", 0.f}, {"time", 0.f}, {"oncomplete", "Again"}});
     step(1);
