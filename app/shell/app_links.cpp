@@ -1,6 +1,7 @@
 #include "shell/app_links.h"
 
 #include "engine/storage/prefs.h"
+#include "sdk/i18n/localization.h"
 #include "shell/app_utils.h"
 #include "shell/config_controller.h"
 
@@ -18,3 +19,5 @@ std::string AppLinks::DeveloperPage() {
     return setting("developerPage", ConfigController::Config().developerLinkGooglePlay);
 }
 std::string AppLinks::UpdateEndpoint() { return setting("updateEndpoint", "https://quartet.example/app/update"); }
+std::string AppLinks::AppName() { return sdk::Localization::get("app_name"); }
+std::string AppLinks::ShareContent() { return sdk::Localization::get("share_content"); }

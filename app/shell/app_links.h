@@ -8,4 +8,7 @@ struct AppLinks {
     static std::string StorePage();
     static std::string DeveloperPage();
     static std::string UpdateEndpoint();
+    // Localized on each call (not at static initialisation, before any table could load).
+    static std::string AppName();
+    static std::string ShareContent();
 };

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
+#include "sdk/links/links.h"
 #include "shell/config_controller.h"
 #include "shell/job_worker.h"
 #include "shell/secure_prefs.h"
@@ -17,11 +18,6 @@ namespace {
 engine::Ref<engine::Component>& sceneFader() {
     static engine::Ref<engine::Component> fader;
     return fader;
-}
-
-std::function<void(const std::string&)>& linkOpener() {
-    static std::function<void(const std::string&)> opener;
-    return opener;
 }
 
 std::string sceneKey(std::string_view scene) { return "numof_enter_scene_" + std::string(scene); }
@@ -101,7 +97,7 @@ void AppUtils::RateApp() {
 }
 
 std::string AppUtils::StoreLinkPrefix() {
-    return engine::Prefs::GetString("config.storeLinkPrefix", "https://quartet.example/store/apps/details?id=");
+    return engine::Prefs::GetString("config.storeLinkPrefix", "market://details?id=");
 }
 
 void AppUtils::OpenStorePage() { OpenURL(StoreLinkPrefix() + ConfigController::Config().androidPackageID); }
@@ -122,12 +118,9 @@ bool AppUtils::IsPageLiked(std::string_view pageId) {
 void AppUtils::SetLeaderboardScore(int score) { SecurePrefs::SetInt("leaderboard_score", score); }
 int AppUtils::GetLeaderboardScore() { return SecurePrefs::GetInt("leaderboard_score", 0); }
 
-void AppUtils::SetLinkOpener(std::function<void(const std::string&)> opener) { linkOpener() = std::move(opener); }
-
 void AppUtils::OpenURL(const std::string& url) {
     engine::logInfo("AppUtils OpenURL: " + url);
-    // TODO(links stand-in): the sdk's link service installs itself with SetLinkOpener.
-    if (linkOpener()) linkOpener()(url);
+    sdk::Links::open(url);
 }
 
 // ---- Resources, geometry ----

@@ -60,9 +60,8 @@ public:
     static int GetLeaderboardScore();
     // The store page link is this prefix + the configured package id (setting "config.storeLinkPrefix").
     static std::string StoreLinkPrefix();
-    // Hands a link to the installed opener; without one it is only logged.
+    // Logs the link and hands it to the platform's link opener (which refuses schemes it does not open).
     static void OpenURL(const std::string& url);
-    static void SetLinkOpener(std::function<void(const std::string&)> opener);
 
     // ---- Resources, geometry, lists ----
     // The text of a shipped text asset; nullopt when it is missing or not text.

@@ -1,6 +1,8 @@
 #include "shell/ddol_camera_ui.h"
 
 #include "engine/core/world.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/canvas.h"
 
 void DDOLCameraUI::OnEnable() {
     loaded_ = world().sceneLoaded.add([this](int index) { OnSceneLoaded(index); });
@@ -14,6 +16,5 @@ void DDOLCameraUI::OnDisable() {
 void DDOLCameraUI::OnSceneLoaded(int) { AttachMainCamera(); }
 
 void DDOLCameraUI::AttachMainCamera() {
-    // TODO(Canvas, Camera): set this object's canvas's world camera to the scene's main camera once the UI
-    // module provides both.
+    if (engine::Canvas* canvas = getComponent<engine::Canvas>()) canvas->setWorldCamera(engine::Camera::main());
 }

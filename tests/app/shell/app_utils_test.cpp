@@ -10,6 +10,7 @@
 #include "engine/backend/null/test_host.h"
 #include "engine/core/clock.h"
 #include "engine/storage/prefs.h"
+#include "sdk/links/links.h"
 #include "shell/config_controller.h"
 #include "shell/job_worker.h"
 #include "shell/prefs_cipher.h"
@@ -26,11 +27,15 @@ protected:
 
     void SetUp() override {
         engine::Clock::setWallClock([this] { return now; });
-        AppUtils::SetLinkOpener([this](const std::string& url) { opened.push_back(url); });
+        sdk::Links::setOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
     }
     void TearDown() override {
         engine::Clock::resetWallClock();
-        AppUtils::SetLinkOpener({});
+        sdk::Links::setOpener({});
+        sdk::Links::clearOpened();
         AppUtils::SetSceneFader(nullptr);
         PrefsCipher::ForgetCachedKey();
     }
@@ -113,7 +118,7 @@ TEST_F(AppUtilsTest, RatingTellsTheJobWorkerOpensTheStorePageAndRemembersIt) {
     EXPECT_TRUE(AppUtils::IsRated());
 
     AppUtils::OpenFacebookPage("quartet.puzzles");
-    EXPECT_EQ(opened.back(), "fb://page/quartet.puzzles");
+    EXPECT_TRUE(host.logs().contains("AppUtils OpenURL: fb://page/quartet.puzzles"));  // the desktop opens no fb:
     EXPECT_TRUE(AppUtils::IsPageLiked("quartet.puzzles"));
     EXPECT_TRUE(SecurePrefs::HasKey("like_page_quartet.puzzles"));
 }
