@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "services/analytics_helper.h"
 #include "shell/kept_instance.h"
 
 engine::Ref<GameTimeManager> GameTimeManager::instance;
@@ -19,8 +20,7 @@ void GameTimeManager::OnApplicationPause(bool paused) {
 
 void GameTimeManager::LogPlayTime(const char* name) {
     engine::logDebug(name);
-    // TODO(Tavik::AnalyticsHelper): Tavik::AnalyticsHelper::instance->LogEvent(name) once the analytics helper
-    // exists (guarded: no instance, no event).
+    if (Tavik::AnalyticsHelper* analytics = Tavik::AnalyticsHelper::instance.get()) analytics->LogEvent(name);
 }
 
 engine::Routine GameTimeManager::PlayTimeRoutine() {

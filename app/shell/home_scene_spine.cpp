@@ -1,5 +1,7 @@
 #include "shell/home_scene_spine.h"
 
+#include "services/ad_helper.h"
+#include "services/analytics_helper.h"
 #include "shell/cgame_state.h"
 #include "shell/config_controller.h"
 #include "shell/donot_destroy_on_load.h"
@@ -12,6 +14,8 @@ void buildHomeSceneSpine(engine::World& world) {
     world.createObject("GameMaster")->addComponent<GameMaster>();
     world.createObject("DonotDestroyOnLoad")->addComponent<DonotDestroyOnLoad>();
     world.createObject("GameTimeManager")->addComponent<GameTimeManager>();
+    world.createObject("AdHelper")->addComponent<Tavik::AdHelper>();
+    world.createObject("AnalyticsHelper")->addComponent<Tavik::AnalyticsHelper>();
     world.createObject("ConfigController")->addComponent<ConfigController>();
     world.createObject("JobWorker")->addComponent<JobWorker>();
     engine::GameObject* first = world.createObject("FirstSceneController");

@@ -9,6 +9,9 @@
 #include "engine/core/clock.h"
 #include "engine/render/key.h"
 #include "engine/storage/file_io.h"
+#include "sdk/analytics/analytics.h"
+#include "services/ad_helper.h"
+#include "services/analytics_helper.h"
 #include "shell/app_utils.h"
 #include "shell/config_controller.h"
 #include "shell/donot_destroy_on_load.h"
@@ -124,6 +127,8 @@ TEST_F(StartUpTest, ReloadingTheHomeSceneKeepsTheOriginalRunObjects) {
     EXPECT_EQ(h.world().findObjectsOfType<DonotDestroyOnLoad>().size(), 1u);
     EXPECT_EQ(h.world().findObjectsOfType<GameTimeManager>().size(), 1u);
     EXPECT_EQ(h.world().findObjectsOfType<JobWorker>().size(), 1u);
+    EXPECT_EQ(h.world().findObjectsOfType<Tavik::AdHelper>().size(), 1u);
+    EXPECT_EQ(h.world().findObjectsOfType<Tavik::AnalyticsHelper>().size(), 1u);
 }
 
 TEST_F(StartUpTest, TheBackKeyInTheHomeSceneDoesNothing) {
@@ -145,13 +150,22 @@ std::vector<std::string> playTimeLines(const engine::LogCapture& logs) {
     return out;
 }
 
+std::vector<std::string> playTimeEvents(const sdk::AnalyticsRecorder& rec) {
+    std::vector<std::string> out;
+    for (auto& n : rec.names())
+        if (n.rfind("PlayTime", 0) == 0) out.push_back(n);
+    return out;
+}
+
 TEST_F(StartUpTest, PlayTimeMilestonesFollowGameTimeOncePerRun) {
+    sdk::AnalyticsRecorder analytics;
     Launch run;
     engine::TestHost& h = *run.host;
     h.loadScene(0);
     const float dt = 1.f / 4;
     h.advance(29 * 60, dt);
     EXPECT_EQ(playTimeLines(h.logs()), (std::vector<std::string>{"PlayTime5", "PlayTime10"}));
+    EXPECT_EQ(playTimeEvents(analytics), (std::vector<std::string>{"PlayTime5", "PlayTime10"}));
     h.loadScene(0);  // the duplicate manager starts no second schedule
     h.loadScene(1);
     h.advance(32 * 60, dt);
@@ -159,6 +173,8 @@ TEST_F(StartUpTest, PlayTimeMilestonesFollowGameTimeOncePerRun) {
               (std::vector<std::string>{"PlayTime5", "PlayTime10", "PlayTime30", "PlayTime60"}));
     h.advance(120 * 60, 1.f / 3);
     EXPECT_EQ(playTimeLines(h.logs()).size(), 4u);
+    EXPECT_EQ(playTimeEvents(analytics),
+              (std::vector<std::string>{"PlayTime5", "PlayTime10", "PlayTime30", "PlayTime60"}));
 
     h.world().setPaused(true);
     EXPECT_TRUE(h.logs().contains("OnApplicationPause: True"));
