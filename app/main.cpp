@@ -11,8 +11,8 @@
 #include "engine/core/world.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/data_folder.h"
-#include "render_demo.h"
 #include "shell/home_scene_spine.h"
+#include "ui_demo.h"
 
 namespace {
 
@@ -31,10 +31,10 @@ bool parseInt(const std::string& s, int& out) {
 }
 
 void registerScenes(engine::World& world) {
-    // The app's scenes join here as they are written; scene 0 shows the render demo for now.
+    // The app's scenes join here as they are written; scene 0 shows the UI demo for now.
     world.scenes().add(0, "Home", [](engine::World& w) {
         buildHomeSceneSpine(w);
-        w.createObject("RenderDemo")->addComponent<RenderDemo>();
+        buildUiDemo(w);
     });
 }
 
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
         if (a == "--help") {
             std::puts("usage: quartet [--headless --frames N] [--screenshot FILE --frames N] [--safe-area L,T,R,B]\n"
-                      "               [--data-dir DIR] [--scene N]");
+                      "               [--data-dir DIR] [--scene N] [--window WxH]");
             return 0;
         } else if (a == "--headless") {
             headless = true;
@@ -90,6 +90,15 @@ int main(int argc, char** argv) {
         } else if (a == "--screenshot") {
             window.screenshotPath = next();
             window.fixedStep = true;
+        } else if (a == "--window") {
+            std::string v = next();
+            int w = 0, h = 0;
+            if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64) {
+                std::fprintf(stderr, "quartet: --window wants WxH in points, e.g. 720x1280\n");
+                return 2;
+            }
+            window.window.width = w;
+            window.window.height = h;
         } else if (a == "--safe-area") {
             std::string v = next();
             window.window.safeArea = engine::parseSafeArea(v);

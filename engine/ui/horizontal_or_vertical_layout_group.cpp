@@ -25,48 +25,34 @@ void HorizontalOrVerticalLayoutGroup::arrange() {
     collectChildren(children_);
     if (children_.empty()) return;
     Vector2 size = self->rect().size();
-    float availMain = (vertical_ ? size.y - padding_.top - padding_.bottom : size.x - padding_.left - padding_.right);
-    float availCross = (vertical_ ? size.x - padding_.left - padding_.right : size.y - padding_.top - padding_.bottom);
+    float availW = size.x - padding_.left - padding_.right, availH = size.y - padding_.top - padding_.bottom;
+    float availMain = vertical_ ? availH : availW, availCross = vertical_ ? availW : availH;
     bool controlMain = vertical_ ? controlH_ : controlW_, controlCross = vertical_ ? controlW_ : controlH_;
     bool expandMain = vertical_ ? expandH_ : expandW_, expandCross = vertical_ ? expandW_ : expandH_;
     int mainAxis = vertical_ ? 1 : 0, crossAxis = 1 - mainAxis;
     auto comp = [](Vector2 v, int axis) { return axis == 0 ? v.x : v.y; };
+    auto mainSize = [&](RectTransform* c) {
+        return controlMain ? comp(layoutPreferredSize(c), mainAxis) : comp(c->rect().size(), mainAxis);
+    };
 
     float used = spacing_ * float(children_.size() - 1);
-    for (RectTransform* c : children_)
-        used += controlMain ? comp(layoutPreferredSize(c), mainAxis) : comp(c->rect().size(), mainAxis);
-    float extra = expandMain && controlMain ? std::max(0.f, availMain - used) / float(children_.size()) : 0;
-    float cursor = expandMain && controlMain ? 0 : alignOffset(mainAxis, availMain, used);
-    if (!controlMain && expandMain) {
-        // Without size control, expansion spreads the children over the space.
-        float slack = std::max(0.f, availMain - used);
-        cursor = 0;
-        extra = 0;
-        float step = children_.size() > 1 ? slack / float(children_.size()) : 0;
-        used = 0;
-        for (RectTransform* c : children_) {
-            float m = comp(c->rect().size(), mainAxis);
-            float cross = comp(c->rect().size(), crossAxis);
-            float crossOff = alignOffset(crossAxis, availCross, cross);
-            float slot = m + step;
-            float at = cursor + (slot - m) * (mainAxis == 0 ? 0.5f * float(int(alignment_) % 3) : 0.5f * float(int(alignment_) / 3));
-            Vector2 s = mainAxis == 0 ? Vector2{m, cross} : Vector2{cross, m};
-            if (vertical_) place(c, padding_.left + crossOff, padding_.top + at, s);
-            else place(c, padding_.left + at, padding_.top + crossOff, s);
-            cursor += slot + spacing_;
-        }
-        return;
-    }
+    for (RectTransform* c : children_) used += mainSize(c);
+    // Force-expand shares the leftover space: controlled children grow into it, others get a wider slot
+    // and sit in it by the alignment.
+    float share = expandMain ? std::max(0.f, availMain - used) / float(children_.size()) : 0;
+    float cursor = expandMain ? 0 : alignOffset(mainAxis, availMain, used);
+    float slotAlign = mainAxis == 0 ? 0.5f * float(int(alignment_) % 3) : 0.5f * float(int(alignment_) / 3);
     for (RectTransform* c : children_) {
-        Vector2 pref = layoutPreferredSize(c), cur = c->rect().size();
-        float m = (controlMain ? comp(pref, mainAxis) : comp(cur, mainAxis)) + extra;
-        float cross = controlCross ? (expandCross ? availCross : std::min(comp(pref, crossAxis), availCross))
-                                   : comp(cur, crossAxis);
-        float crossOff = alignOffset(crossAxis, availCross, cross);
-        Vector2 s = mainAxis == 0 ? Vector2{m, cross} : Vector2{cross, m};
-        if (vertical_) place(c, padding_.left + crossOff, padding_.top + cursor, s);
-        else place(c, padding_.left + cursor, padding_.top + crossOff, s);
-        cursor += m + spacing_;
+        float m = mainSize(c);
+        float slot = m + share;
+        if (controlMain) m = slot;
+        float at = cursor + (slot - m) * slotAlign;
+        float cross = controlCross ? (expandCross ? availCross : std::min(comp(layoutPreferredSize(c), crossAxis), availCross))
+                                   : comp(c->rect().size(), crossAxis);
+        float crossAt = alignOffset(crossAxis, availCross, cross);
+        if (vertical_) place(c, padding_.left + crossAt, padding_.top + at, {cross, m});
+        else place(c, padding_.left + at, padding_.top + crossAt, {m, cross});
+        cursor += slot + spacing_;
     }
 }
 

@@ -36,6 +36,48 @@ Rect fitAspect(const Rect& r, Vector2 native) {
     return {r.x, r.y + (r.height - h) / 2, r.width, h};
 }
 
+// Nine-slice on whole window pixels: slice edges that fall between pixels leave hairline gaps in the
+// software renderer, so every edge is rounded and neighbouring pieces share it.
+void slicedOnPixels(DrawList& list, const Sprite& sprite, Rect win, Color tint, float borderScale) {
+    const SpriteBorder& b = sprite.border;
+    float x0 = std::round(win.x), y0 = std::round(win.y);
+    float x3 = std::round(win.xMax()), y3 = std::round(win.yMax());
+    float w = x3 - x0, h = y3 - y0;
+    if (w <= 0 || h <= 0) return;
+    float l = b.left * borderScale, r = b.right * borderScale, t = b.top * borderScale, bo = b.bottom * borderScale;
+    if (l + r > w) {
+        float k = w / (l + r);
+        l *= k;
+        r *= k;
+    }
+    if (t + bo > h) {
+        float k = h / (t + bo);
+        t *= k;
+        bo *= k;
+    }
+    const float xs[4] = {x0, std::round(x0 + l), std::round(x3 - r), x3};
+    const float ys[4] = {y0, std::round(y0 + t), std::round(y3 - bo), y3};
+    const float us[4] = {0, b.left / sprite.size.x, 1 - b.right / sprite.size.x, 1};
+    const float vs[4] = {0, b.top / sprite.size.y, 1 - b.bottom / sprite.size.y, 1};
+    int rw = std::clamp(int(std::lround(sprite.size.x * borderScale)), 1, 4096);
+    int rh = std::clamp(int(std::lround(sprite.size.y * borderScale)), 1, 4096);
+    for (int j = 0; j < 3; ++j) {
+        if (ys[j + 1] <= ys[j]) continue;
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i]) continue;
+            QuadCommand q;
+            q.sprite = &sprite;
+            q.corners = {Vector2{xs[i], ys[j]}, Vector2{xs[i + 1], ys[j]}, Vector2{xs[i + 1], ys[j + 1]},
+                         Vector2{xs[i], ys[j + 1]}};
+            q.uv = {us[i], vs[j], us[i + 1], vs[j + 1]};
+            q.tint = tint;
+            q.rasterWidth = rw;
+            q.rasterHeight = rh;
+            list.addQuad(q);
+        }
+    }
+}
+
 void colourQuad(UiDrawContext& ctx, const Rect& r, Color c) {
     if (ctx.axisAligned) {
         ctx.list.addRect(ctx.windowRect(r), c);
@@ -62,7 +104,8 @@ void Image::draw(UiDrawContext& ctx) {
         return;
     }
     if (type_ == Type::Sliced && !sprite_->border.isZero()) {
-        ctx.list.addSliced(*sprite_, ctx.windowQuad(r), tint, ctx.pixelScale * borderScale_);
+        if (ctx.axisAligned) slicedOnPixels(ctx.list, *sprite_, ctx.windowRect(r), tint, ctx.pixelScale * borderScale_);
+        else ctx.list.addSliced(*sprite_, ctx.windowQuad(r), tint, ctx.pixelScale * borderScale_);
         return;
     }
     if (preserveAspect_) r = fitAspect(r, sprite_->size);

@@ -1,0 +1,133 @@
+#include "ui_demo.h"
+
+#include <array>
+#include <string>
+
+#include "engine/tween/tween.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/regular_polygon.h"
+#include "engine/ui/sprite_renderer.h"
+#include "engine/ui/ui_builder.h"
+
+using namespace engine;
+
+namespace {
+
+namespace palette {
+const Color ink = Color::hex("#fdfbf6");
+const Color muted = Color::hex("#b7bdd6");
+const Color night = Color::hex("#1e2230");
+const Color violet = Color::hex("#7b5cd6");
+const Color blue = Color::hex("#4f8ff7");
+const Color green = Color::hex("#4cc38a");
+const Color yellow = Color::hex("#ffc83d");
+const Color red = Color::hex("#ef5b5b");
+}  // namespace palette
+
+// Starts the looping motion once the scene exists, and keeps the world sprite on its place in the layout.
+class UiDemoMotion : public Component {
+public:
+    void LateUpdate() override {
+        GameObject* spinner = world().find("Spinner");
+        GameObject* anchor = gameObject()->find("Content/Title/SpinnerPlace");
+        if (!spinner || !anchor) return;
+        // The sprite is 64 px at 100 px per unit; match the 64-unit place on the canvas.
+        Vector3 p = anchor->transform()->position();
+        float s = anchor->transform()->lossyScale().x * 100;
+        spinner->transform()->setPosition({p.x, p.y, 0});
+        spinner->transform()->setLocalScale({s, s, 1});
+    }
+
+    void Start() override {
+        GameObject* root = gameObject();
+        if (GameObject* dot = root->find("Content/Board/Dot")) {
+            Vector3 p = dot->transform()->position();
+            // The board's world size follows the camera; go round inside its top half.
+            float u = 0.9f;
+            std::vector<Vector3> path = {p + Vector3{1.2f * u, -0.8f * u, 0}, p + Vector3{2.4f * u, 0, 0},
+                                         p + Vector3{3.6f * u, -0.8f * u, 0}, p + Vector3{4.6f * u, 0, 0}};
+            moveTo(dot, TweenArgs().set("path", path).set("time", 2.4f).set("easetype", "easeInOutSine")
+                            .set("looptype", "pingPong"));
+        }
+        if (GameObject* star = root->find("Content/Title/Star"))
+            scaleTo(star, TweenArgs().set("scale", Vector3{1.25f, 1.25f, 1}).set("time", 0.8f)
+                              .set("easetype", "easeInOutQuad").set("looptype", "pingPong"));
+        if (GameObject* tile = root->find("Content/Board/Grid/Cell14"))
+            alphaTo(tile, TweenArgs().set("alpha", 0.15f).set("time", 1.1f).set("easetype", "easeInOutSine")
+                              .set("looptype", "pingPong"));
+        if (GameObject* spinner = world().find("Spinner"))
+            rotateTo(spinner, TweenArgs().set("z", 360.f).set("time", 6.f).set("easetype", "linear")
+                                  .set("looptype", "loop"));
+    }
+};
+
+void hexagon(GameObject* row, int i, Color c) {
+    auto cell = ui::node(row, "Hex" + std::to_string(i)).size(80, 92);
+    ui::node(cell, "Shadow").stretch().pos(0, -6).hexagon(Color(0, 0, 0, 0.22f));
+    ui::node(cell, "Face").stretch().hexagon(c);
+    ui::node(cell, "Shine").stretch(12, 14, 12, 14).hexagon(Color::lerp(c, Color::white(), 0.18f));
+}
+
+}  // namespace
+
+void buildUiDemo(World& world) {
+    Camera* cam = ui::mainCamera(world, palette::night);
+    auto canvas = ui::canvas(world, "DemoCanvas", cam);
+    // The whole 720 x 1280 layout stays visible in any window shape; the background fills the rest.
+    canvas.get<CanvasScaler>()->setScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    canvas.add<UiDemoMotion>();
+
+    ui::node(canvas, "Background").stretch().image("demo/background").raycastTarget(false);
+    auto content = ui::node(canvas, "Content").size(720, 1280);
+
+    auto title = ui::node(content, "Title").anchor({0.5f, 1}).pivot({0.5f, 1}).pos(0, -56).size(380, 110)
+                     .text("Quartet", 96, palette::ink).font("OpenSans-Bold").bestFit(40, 96);
+    ui::node(title, "Star").anchor({1, 0.5f}).pos(26, 6).size(64, 64).image("demo/star");
+    ui::node(title, "SpinnerPlace").anchor({0, 0.5f}).pos(-26, 6).size(64, 64);
+    ui::node(content, "Subtitle").anchor({0.5f, 1}).pivot({0.5f, 1}).pos(0, -168).size(640, 44)
+        .text("Widgets, layout and motion, drawn by the engine", 26, palette::muted);
+
+    // A board: a nine-sliced panel with a 6 x 6 grid of tiles.
+    auto board = ui::node(content, "Board").anchor({0.5f, 1}).pivot({0.5f, 1}).pos(0, -236).size(600, 600)
+                     .sliced("demo/panel");
+    auto grid = ui::node(board, "Grid").stretch(28, 28, 28, 28).grid({84, 84}, {8, 8}, 6, TextAnchor::MiddleCenter);
+    static constexpr std::array<const char*, 4> tiles = {"demo/tile_red", "demo/tile_blue", "demo/tile_yellow",
+                                                         "demo/tile_green"};
+    static constexpr int pattern[36] = {-1, -1, 0, 0, -1, -1, -1, 1, 1, 0, -1, 3, 2, 2, -1, -1, 3, 3,
+                                        2,  -1, -1, 1, 1, -1, -1, 0, -1, 1, -1, -1, 0, 0, -1, -1, 2, 2};
+    for (int i = 0; i < 36; ++i)
+        ui::node(grid, "Cell" + std::to_string(i)).image(pattern[i] < 0 ? "demo/cell_empty" : tiles[size_t(pattern[i])]);
+    ui::node(board, "Dot").anchor({0, 1}).pos(70, -70).size(56, 56).image("demo/dot");
+
+    // A row of pointy-topped hexagons, as the six-sided game draws its cells.
+    auto row = ui::node(content, "Hexagons").anchor({0.5f, 1}).pivot({0.5f, 1}).pos(0, -868).size(640, 100)
+                   .horizontal(6, {}, TextAnchor::MiddleCenter);
+    const Color hexColors[] = {palette::violet, palette::blue, palette::green, palette::yellow,
+                               palette::red,    palette::blue, palette::violet};
+    for (int i = 0; i < 7; ++i) hexagon(row, i, hexColors[i]);
+
+    // A radial fill with its label, beside a card with a wrapped paragraph.
+    auto ring = ui::node(content, "Progress").anchor({0.5f, 0}).pos(-220, 160).size(190, 190);
+    ui::node(ring, "Track").stretch().image("demo/ring", Color(1, 1, 1, 0.16f));
+    auto fillRing = ui::node(ring, "Fill").stretch().image("demo/ring");
+    fillRing.image()->setType(Image::Type::Filled);
+    fillRing.image()->setFillMethod(Image::FillMethod::Radial360);
+    fillRing.image()->setFillOrigin(2);
+    fillRing.image()->setFillAmount(0.72f);
+    ui::node(ring, "Percent").stretch().text("72%", 44, palette::ink).font("OpenSans-Bold");
+
+    auto card = ui::node(content, "Card").anchor({0.5f, 0}).pos(110, 160).size(420, 220).sliced("demo/card");
+    ui::node(card, "Heading").stretchX(1, 44, 28, 28).pivot({0.5f, 1}).pos(0, -22)
+        .text("Rect layout", 30, palette::ink, TextAnchor::UpperLeft).font("OpenSans-Bold");
+    ui::node(card, "Body").stretch(28, 70, 28, 20)
+        .text("Anchors, pivots and layout groups place every widget; text wraps to its rect and fits by size.",
+              22, palette::muted, TextAnchor::UpperLeft)
+        .lineSpacing(1.05f);
+
+    // A world-space sprite drawn through the camera above the canvas.
+    GameObject* spinner = world.createObject("Spinner");
+    auto* sr = spinner->addComponent<SpriteRenderer>();
+    sr->setSprite("demo/star");
+    sr->setSortingOrder(1);
+}
