@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/world.h"
+#include "engine/input/event_system.h"
 #include "engine/render/platform.h"
 #include "engine/render/render_context.h"
 
@@ -15,6 +16,7 @@ Input& Input::of(World& world) {
     world.addSystem(Phase::PreUpdate, [input] { input->beginFrame(); });
     world.setService<Input>(input.get());
     world.setService<InputSink>(input.get());
+    EventSystem::of(world);  // pointer events are routed from the first frame on, whoever asked first
     return *input;
 }
 

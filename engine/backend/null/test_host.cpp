@@ -4,6 +4,11 @@
 #include <system_error>
 
 #include "engine/input/input.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/data_folder.h"
 
@@ -100,6 +105,51 @@ void TestHost::drag(Vector2 from, Vector2 to, int steps) {
 void TestHost::tap(Vector2 p) {
     pointerDown(p);
     pointerUp(p);
+}
+
+Vector2 TestHost::screenPointOf(GameObject* go) {
+    if (!go) return {};
+    if (UiSystem* ui = UiSystem::find(*world_)) ui->layoutNow();
+    float height = Input::of(*world_).screen().height;
+    auto* rt = go->getComponent<RectTransform>();
+    Canvas* canvas = go->getComponentInParent<Canvas>();
+    if (rt && canvas) {
+        auto c = rt->getWorldCorners();
+        Vector2 centre = ((c[0] + c[2]) * 0.5f).xy();
+        Vector2 window = canvas->rootCanvas()->windowMapping().apply(centre);
+        return {window.x, height - window.y};
+    }
+    Vector3 world = go->transform()->position();
+    if (auto* col = go->getComponent<Collider2D>()) world = Vector3(col->bounds().center());
+    if (Camera* cam = Camera::main()) return cam->worldToScreenPoint(world).xy();
+    return world.xy();
+}
+
+bool TestHost::tap(GameObject* go) {
+    if (!go || !go->activeInHierarchy()) {
+        logWarning(std::string("TestHost::tap: ") + (go ? go->name() + " is inactive" : "no object"));
+        return false;
+    }
+    tap(screenPointOf(go));
+    return true;
+}
+
+bool TestHost::tap(std::string_view path) {
+    GameObject* go = find(path);
+    if (!go) {
+        logWarning("TestHost::tap: nothing at " + std::string(path));
+        return false;
+    }
+    return tap(go);
+}
+
+bool TestHost::drag(GameObject* go, Vector2 to, int steps) {
+    if (!go || !go->activeInHierarchy()) {
+        logWarning(std::string("TestHost::drag: ") + (go ? go->name() + " is inactive" : "no object"));
+        return false;
+    }
+    drag(screenPointOf(go), to, steps);
+    return true;
 }
 
 void TestHost::pressKey(Key key) {

@@ -60,6 +60,13 @@ public:
     // Down at from, steps moves along the line (the last one at to), up at to.
     void drag(Vector2 from, Vector2 to, int steps = 8);
     void tap(Vector2 screenPoint);
+    // The screen point at the centre of go as the player sees it: its rect for UI objects, else its 2D
+    // collider, else its position, through the camera that shows it.
+    Vector2 screenPointOf(GameObject* go);
+    // Taps (drags from) the centre of go; false, logged, when go is missing or inactive.
+    bool tap(GameObject* go);
+    bool tap(std::string_view path);
+    bool drag(GameObject* go, Vector2 toScreenPoint, int steps = 8);
     // Down, one frame, up: typing and shortcuts.
     void pressKey(Key key);
     void holdKey(Key key);
