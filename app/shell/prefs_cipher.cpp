@@ -70,7 +70,17 @@ bool writeSecretFileAtomic(const fs::path& file, const unsigned char* bytes, siz
 
 PrefsCipher& PrefsCipher::ForFolder(const fs::path& folder) {
     auto& c = cached();
-    if (!c || c->folder_ != folder) c.reset(new PrefsCipher(folder));
+    if (!c || c->folder_ != folder) {
+        c.reset(new PrefsCipher(folder));
+    } else {
+        // The values sealed so far need this key: if its file went away (a wiped folder), write it again.
+        struct stat st {};
+        const fs::path file = folder / kKeyFileName;
+        if (::stat(file.c_str(), &st) != 0 && errno == ENOENT) {
+            engine::logWarning("SecurePrefs: the key file went missing; it is written again");
+            c->writeKey();
+        }
+    }
     return *c;
 }
 
@@ -111,7 +121,11 @@ void PrefsCipher::loadOrCreateKey() {
         return;
     }
     randombytes_buf(key_.data(), key_.size());
-    if (!writeSecretFileAtomic(file, key_.data(), key_.size()))
+    writeKey();
+}
+
+void PrefsCipher::writeKey() {
+    if (!writeSecretFileAtomic(folder_ / kKeyFileName, key_.data(), key_.size()))
         engine::logError("SecurePrefs: cannot write the key file in '" + folder_.string() +
                          "'; secure values written now will not read back after a restart");
 }

@@ -15,7 +15,7 @@ public:
 
     // The cipher for the settings kept in folder: its key file is read, or made when missing. A damaged key
     // file is moved aside (logged) and replaced; when no key can be written the key lives for this run only.
-    // The last folder's cipher is kept in memory.
+    // The last folder's cipher is kept in memory (its key file is written again if it goes missing).
     static PrefsCipher& ForFolder(const std::filesystem::path& folder);
     // Forgets the key held in memory, as a restart of the program does.
     static void ForgetCachedKey();
@@ -37,6 +37,7 @@ private:
 
     explicit PrefsCipher(std::filesystem::path folder);
     void loadOrCreateKey();
+    void writeKey();
     Key subkeyFor(std::string_view name) const;
 
     std::filesystem::path folder_;

@@ -198,6 +198,16 @@ TEST_F(SecurePrefsTest, ALostOrDamagedKeyLosesOnlyTheSealedValues) {
     EXPECT_EQ(SecurePrefs::GetInt("coins", 10), 11);
 }
 
+TEST_F(SecurePrefsTest, AKeyFileRemovedWhileRunningIsWrittenAgain) {
+    SecurePrefs::SetInt("coins", 31);
+    auto keyFile = host.dataDir() / PrefsCipher::kKeyFileName;
+    std::filesystem::remove(keyFile);
+    SecurePrefs::SetInt("coins", 32);
+    EXPECT_TRUE(std::filesystem::exists(keyFile));
+    restart();
+    EXPECT_EQ(SecurePrefs::GetInt("coins", 10), 32);
+}
+
 TEST_F(SecurePrefsTest, PlainModeUsesTheNativeSlots) {
     SecurePrefs::encryptValues = false;
     SecurePrefs::SetInt("n", -5);
