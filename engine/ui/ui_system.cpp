@@ -104,7 +104,8 @@ struct UiSystem::Impl {
         items.clear();
         int seq = 0;
         for (int i = 0, n = w.rootCount(); i < n; ++i) collect(w.root(i), seq);
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        // seq makes the order total, so a plain sort (which needs no buffer) is stable here.
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.overlay != b.overlay) return !a.overlay;
             if (a.order != b.order) return a.order < b.order;
             if (a.kind != b.kind) return a.kind < b.kind;
