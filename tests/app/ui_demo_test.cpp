@@ -11,6 +11,7 @@
 
 #include "engine/backend/sdl/sdl_runner.h"
 #include "engine/core/world.h"
+#include "engine/storage/assets.h"
 #include "engine/storage/data_folder.h"
 
 namespace {
@@ -57,6 +58,7 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::setDataFolderOverride(dir / "data");
+        engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
     }
     void TearDown() override {
         engine::resetDataFolderOverride();
