@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/data_folder.h"
+#include "sdk/desktop_stand_ins.h"
 #include "shell/home_scene_spine.h"
 #include "ui_demo.h"
 
@@ -38,8 +39,15 @@ void registerScenes(engine::World& world) {
     });
 }
 
-int runHeadless(engine::HeadlessOptions options) {
+int runHeadless(engine::HeadlessOptions options, const sdk::StandInOptions& standInOptions) {
     engine::World world;
+    sdk::DesktopStandIns standIns(standInOptions);
+    // The first frame's systems run once the settings are open and before any scene's Start.
+    int attach = 0;
+    attach = world.addSystem(engine::Phase::PreUpdate, [&] {
+        standIns.attachHeadless(world);
+        world.removeSystem(attach);
+    });
     runningWorld = &world;
     registerScenes(world);
     std::signal(SIGINT, onSignal);
@@ -58,12 +66,14 @@ int main(int argc, char** argv) {
     bool headless = false;
     engine::HeadlessOptions headlessOptions;
     engine::SdlHostOptions window;
+    sdk::StandInOptions standInOptions;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
         if (a == "--help") {
             std::puts("usage: quartet [--headless --frames N] [--screenshot FILE --frames N] [--safe-area L,T,R,B]\n"
                       "               [--data-dir DIR] [--scene N] [--window WxH]");
+            std::puts(sdk::StandInOptions::usage());
             return 0;
         } else if (a == "--headless") {
             headless = true;
@@ -103,16 +113,19 @@ int main(int argc, char** argv) {
             std::string v = next();
             window.window.safeArea = engine::parseSafeArea(v);
             if (!window.window.safeArea) engine::logWarning("--safe-area wants L,T,R,B in pixels, got '" + v + "'");
+        } else if (standInOptions.parseArgument(a, next)) {
         } else {
             engine::logWarning("quartet: unknown argument '" + a + "' ignored");
         }
     }
     engine::assets::setRoot(engine::assets::findRoot(argv[0], QUARTET_SOURCE_ASSETS));
-    if (headless) return runHeadless(headlessOptions);
+    if (headless) return runHeadless(headlessOptions, standInOptions);
 
     if (!window.screenshotPath.empty() && window.maxFrames <= 0) window.maxFrames = 1;
     window.assetsDir = engine::assets::root();
     engine::World world;
+    sdk::DesktopStandIns standIns(standInOptions);
     registerScenes(world);
-    return engine::runWindowed(world, window, headlessOptions.scene);
+    return engine::runWindowed(world, window, headlessOptions.scene,
+                               [&](engine::SdlHost&) { standIns.attachWindow(world); });
 }
