@@ -17,6 +17,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/safe_area.h"
 #include "engine/ui/screen_point.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/ui_draw_context.h"
@@ -206,6 +207,7 @@ namespace {
 void syncTree(GameObject* go) {
     if (!go->activeInHierarchy()) return;
     if (auto* rt = go->getComponent<RectTransform>()) rt->ensureLayout();
+    if (auto* sa = go->getComponent<SafeArea>(); sa && sa->enabled()) sa->fit();
     if (auto* f = go->getComponent<ContentSizeFitter>(); f && f->enabled()) f->fit();
     if (auto* g = go->getComponent<LayoutGroup>(); g && g->enabled()) g->arrange();
     for (int i = 0, n = go->childCount(); i < n; ++i) syncTree(go->child(i));

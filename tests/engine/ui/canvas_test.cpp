@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/safe_area.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -110,6 +111,21 @@ TEST(Canvas, WindowResizeRelaysOut) {
     // The bar still hangs from the top of the view.
     float top = cam->ortho().worldBounds({1280, 720}).yMax();
     EXPECT_NEAR(bar.rect()->getWorldCorners()[1].y, top, 1e-3f);
+}
+
+TEST(Canvas, SafeAreaKeepsContentOffTheInsets) {
+    testing::UiScreen screen(720, 1280);
+    screen.rc.screen.insets = {0, 80, 0, 40};  // a notch on top, a bar at the bottom
+    auto canvas = ui::canvas(screen.world(), "Canvas");
+    auto safe = ui::node(canvas, "Safe").with<SafeArea>([](SafeArea& s) { s.fit(); });
+    auto top = ui::node(safe, "TopBar").stretchX(1, 100).pivot({0.5f, 1});
+    // Overlay canvas at one pixel per unit: world y is pixels from the bottom.
+    EXPECT_NEAR(top.rect()->getWorldCorners()[1].y, 1280 - 80, 1e-3f);
+    EXPECT_NEAR(safe.rect()->getWorldCorners()[0].y, 40, 1e-3f);
+
+    screen.rc.screen.insets = {};
+    screen.frame();
+    EXPECT_NEAR(top.rect()->getWorldCorners()[1].y, 1280, 1e-3f);
 }
 
 TEST(Camera, ScreenWorldAndViewportRoundTrips) {
