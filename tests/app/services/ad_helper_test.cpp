@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/ads/ad_overlay.h"
 #include "sdk/ads/banner_view.h"
 #include "sdk/ads/full_screen_ad.h"
 #include "services/banner_size.h"
@@ -234,6 +235,65 @@ TEST_F(ServicesTest, LastAdStampIsAThirtyTwoBitFloatOfLocalEpochSeconds) {
 
     host.reopenSettings();  // survives a restart as the same float
     EXPECT_DOUBLE_EQ(Tavik::AdHelper::getLastAdTime(), 1700000128.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The same flows with the interactive views: the player closes the ads.
+class InteractiveAdsTest : public services_test::ServicesTest {
+protected:
+    InteractiveAdsTest() { EXPECT_TRUE(overlay.attach(host.world())); }
+    ~InteractiveAdsTest() override { overlay.detach(); }
+
+    void tap(engine::Vector2 p) {
+        auto* sink = host.world().service<engine::InputSink>();
+        sink->onPlatformEvent(engine::PlatformEvent::pointer(engine::PlatformEvent::Type::PointerDown, p, true));
+        sink->onPlatformEvent(engine::PlatformEvent::pointer(engine::PlatformEvent::Type::PointerUp, p, false));
+    }
+    engine::Vector2 closeButton() {
+        auto r = sdk::AdOverlay::layout(render.context().screen).closeButton;
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+
+    sdk::AdOverlay overlay{network};
+};
+
+TEST_F(InteractiveAdsTest, AnInterstitialWaitsForThePlayerThenReloads) {
+    Tavik::AdHelper& ads = start();
+    EventLog log(ads);
+    ads.ShowInterstitialAd();
+    host.step(120);
+    EXPECT_EQ(log.events, V{"InterstitialImpression"});  // the caller waits as long as the ad is up
+    tap(closeButton());
+    host.step();
+    EXPECT_EQ(log.events, (V{"InterstitialImpression", "InterstitialClosed"}));
+    host.step();
+    EXPECT_TRUE(ads.IsInterstitialAdReady());
+}
+
+TEST_F(InteractiveAdsTest, ARewardedAdPaysAfterItsCountdown) {
+    overlay.rewardedSeconds = 3;
+    Tavik::AdHelper& ads = start();
+    EventLog log(ads);
+    ads.ShowRewardedAd();
+    host.advance(3.5f);
+    tap(closeButton());
+    host.step(2);
+    EXPECT_EQ(log.events, (V{"RewardEarned", "RewardClosed"}));
+    EXPECT_TRUE(ads.IsRewardedAdReady());
+}
+
+TEST_F(InteractiveAdsTest, TheBannerStaysUpAcrossScenes) {
+    Tavik::AdHelper& ads = start(false);
+    ads.LoadAndShowBannerAd();
+    host.step(2);
+    host.loadScene(1);
+    host.step(2);
+    bool drawn = false;
+    for (const auto& t : render.lastFrame().texts()) drawn = drawn || t.text == "Quartet test banner";
+    EXPECT_TRUE(drawn);
 }
 
 }  // namespace
