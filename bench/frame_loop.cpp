@@ -53,3 +53,30 @@ void BM_FrameCreateDestroy(benchmark::State& state) {
 BENCHMARK(BM_FrameCreateDestroy);
 
 }  // namespace
+
+namespace {
+
+// Instantiating a screen-sized template (1 root, 10 rows of 10 children with a component each)
+// and destroying it again: the cost of opening and closing a screen.
+void BM_InstantiateScreen(benchmark::State& state) {
+    engine::World world;
+    engine::World::setCurrent(&world);
+    world.templates().add("Screen", [](engine::World& w) {
+        auto* root = w.createObject("Screen");
+        for (int r = 0; r < 10; ++r) {
+            auto* row = w.createObject("Row", root);
+            for (int c = 0; c < 10; ++c) w.createObject("Cell", row)->addComponent<Spinner>();
+        }
+        return root;
+    });
+    for (auto _ : state) {
+        auto* s = world.instantiate("Screen");
+        world.destroy(s);
+        world.frame(1.f / 60.f);
+    }
+    world.shutdown();
+    engine::World::setCurrent(nullptr);
+}
+BENCHMARK(BM_InstantiateScreen);
+
+}  // namespace

@@ -102,6 +102,23 @@ GameObject* World::find(std::string_view path) const {
     return nullptr;
 }
 
+GameObject* World::findActive(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        GameObject* g = find(nameOrPath);
+        return g && g->activeInHierarchy() ? g : nullptr;
+    }
+    auto walk = [&](auto& self, GameObject* go) -> GameObject* {
+        if (!go->activeInHierarchy()) return nullptr;
+        if (go->name() == nameOrPath) return go;
+        for (int i = 0, n = go->childCount(); i < n; ++i)
+            if (GameObject* g = self(self, go->child(i))) return g;
+        return nullptr;
+    };
+    for (auto& r : roots_)
+        if (GameObject* g = walk(walk, r.get())) return g;
+    return nullptr;
+}
+
 std::unique_ptr<GameObject> World::detach(GameObject* go) {
     auto& list = go->siblings();
     auto it = std::find_if(list.begin(), list.end(), [go](auto& p) { return p.get() == go; });
@@ -649,6 +666,10 @@ void dontDestroyOnLoad(GameObject* go) {
 }
 void loadScene(int index) {
     if (World* w = need("loadScene")) w->loadScene(index);
+}
+GameObject* findGameObject(std::string_view nameOrPath) {
+    World* w = need("findGameObject");
+    return w ? w->findActive(nameOrPath) : nullptr;
 }
 void postToMainThread(std::function<void()> fn) {
     if (World* w = need("postToMainThread")) w->mainThread().post(std::move(fn));

@@ -73,6 +73,9 @@ public:
     GameObject* root(int i) const;
     // "Root/child/grandchild" across the roots of every loaded scene (kept objects included).
     GameObject* find(std::string_view path) const;
+    // An active object by name anywhere (depth-first, roots in order), or by "a/b/c" path from a
+    // root when the text holds a '/'. Null when none is active.
+    GameObject* findActive(std::string_view nameOrPath) const;
     // First live component of type T that is enabled on an object active in the hierarchy
     // (with includeInactive: any live one), searching roots in order, depth-first.
     template <class T> T* findObjectOfType(bool includeInactive = false) const;
@@ -282,6 +285,8 @@ void destroyImmediate(GameObject* go);
 void destroyImmediate(Component* c);
 void dontDestroyOnLoad(GameObject* go);
 void loadScene(int index);
+// World::findActive on the current world.
+GameObject* findGameObject(std::string_view nameOrPath);
 // Safe from any thread; runs on the main thread at the next frame's drain.
 void postToMainThread(std::function<void()> fn);
 

@@ -44,6 +44,21 @@ TEST(Hierarchy, FindByNameAndPath) {
     EXPECT_EQ(host.find("Nope/Panel"), nullptr);
 }
 
+TEST(Hierarchy, FindActiveAnywhere) {
+    TestHost host;
+    auto& w = host.world();
+    auto* a = w.createObject("A");
+    auto* hidden = w.createObject("Hidden", a);
+    w.createObject("Target", hidden)->setName("Target");
+    hidden->setActive(false);
+    auto* b = w.createObject("B");
+    auto* shown = w.createObject("Target", b);
+    EXPECT_EQ(engine::findGameObject("Target"), shown);  // the inactive one is skipped
+    EXPECT_EQ(engine::findGameObject("B/Target"), shown);
+    EXPECT_EQ(engine::findGameObject("A/Hidden/Target"), nullptr);
+    EXPECT_EQ(engine::findGameObject("Nobody"), nullptr);
+}
+
 TEST(Hierarchy, SiblingOrder) {
     TestHost host;
     auto* p = host.world().createObject("P");
