@@ -116,35 +116,33 @@ void Image::drawFilled(UiDrawContext& ctx, const Rect& full, Color tint) {
     Rect r = preserveAspect_ && sprite_ ? fitAspect(full, sprite_->size) : full;
     float f = fillAmount_;
     if (f <= 0) return;
-    if (fillMethod_ != FillMethod::Radial360) {
-        Rect part = r;
-        UvRect uv;
-        if (fillMethod_ == FillMethod::Horizontal) {
-            part.width = r.width * f;
-            if (fillOrigin_ == 1) part.x = r.xMax() - part.width, uv.u0 = 1 - f;
-            else uv.u1 = f;
-        } else {
-            part.height = r.height * f;
-            // uv v grows downwards: the bottom of the image is v = 1.
-            if (fillOrigin_ == 1) part.y = r.yMax() - part.height, uv.v1 = f;
-            else uv.v0 = 1 - f;
-        }
-        if (!sprite_) {
-            colourQuad(ctx, part, tint);
-            return;
-        }
-        QuadCommand q;
-        q.sprite = sprite_;
-        q.corners = ctx.windowQuad(part);
-        q.uv = uv;
-        q.tint = tint;
-        Rect whole = ctx.windowRect(r);
-        q.rasterWidth = std::max(1, int(std::lround(whole.width)));
-        q.rasterHeight = std::max(1, int(std::lround(whole.height)));
-        ctx.list.addQuad(q);
+    bool radial = fillMethod_ == FillMethod::Radial360;
+    if (sprite_) {
+        static constexpr engine::FillOrigin kRadial[4] = {engine::FillOrigin::Bottom, engine::FillOrigin::Right,
+                                                          engine::FillOrigin::Top, engine::FillOrigin::Left};
+        engine::FillOrigin origin =
+            radial ? kRadial[fillOrigin_ & 3]
+            : fillMethod_ == FillMethod::Horizontal ? (fillOrigin_ == 1 ? engine::FillOrigin::Right : engine::FillOrigin::Left)
+                                                    : (fillOrigin_ == 1 ? engine::FillOrigin::Top : engine::FillOrigin::Bottom);
+        engine::FillMethod method = radial ? engine::FillMethod::Radial360
+                                    : fillMethod_ == FillMethod::Horizontal ? engine::FillMethod::Horizontal
+                                                                            : engine::FillMethod::Vertical;
+        ctx.list.addFilled(*sprite_, ctx.windowQuad(r), tint, method, f, origin, fillClockwise_);
         return;
     }
-    // Radial: a fan from the centre over the swept part of the rect's outline.
+    if (!radial) {
+        Rect part = r;
+        if (fillMethod_ == FillMethod::Horizontal) {
+            part.width = r.width * f;
+            if (fillOrigin_ == 1) part.x = r.xMax() - part.width;
+        } else {
+            part.height = r.height * f;
+            if (fillOrigin_ == 1) part.y = r.yMax() - part.height;
+        }
+        colourQuad(ctx, part, tint);
+        return;
+    }
+    // A plain colour dial: a fan from the centre over the swept part of the rect's outline.
     constexpr int kSteps = 48;
     Vertex verts[kSteps + 2];
     std::uint16_t idx[kSteps * 3];
@@ -153,29 +151,21 @@ void Image::drawFilled(UiDrawContext& ctx, const Rect& full, Color tint) {
     float dir = fillClockwise_ ? -1.f : 1.f;
     auto outline = [&](float a) {
         Vector2 d{std::cos(a), std::sin(a)};
-        float hx = r.width / 2, hy = r.height / 2;
-        float t = std::min(std::fabs(d.x) > 1e-6f ? hx / std::fabs(d.x) : 1e9f,
-                           std::fabs(d.y) > 1e-6f ? hy / std::fabs(d.y) : 1e9f);
+        float t = std::min(std::fabs(d.x) > 1e-6f ? r.width / 2 / std::fabs(d.x) : 1e9f,
+                           std::fabs(d.y) > 1e-6f ? r.height / 2 / std::fabs(d.y) : 1e9f);
         return c + d * t;
     };
-    auto vertex = [&](Vector2 local) {
-        Vertex v;
-        v.position = ctx.toWindow(local);
-        v.color = tint;
-        v.uv = {(local.x - r.x) / r.width, 1 - (local.y - r.y) / r.height};
-        return v;
-    };
     int n = std::max(1, int(std::ceil(kSteps * f)));
-    verts[0] = vertex(c);
-    for (int i = 0; i <= n; ++i) verts[i + 1] = vertex(outline(startAngle + dir * 2 * std::numbers::pi_v<float> * f * float(i) / float(n)));
+    verts[0] = {ctx.toWindow(c), tint, {}};
+    for (int i = 0; i <= n; ++i)
+        verts[i + 1] = {ctx.toWindow(outline(startAngle + dir * 2 * std::numbers::pi_v<float> * f * float(i) / float(n))),
+                        tint, {}};
     for (int i = 0; i < n; ++i) {
         idx[i * 3] = 0;
         idx[i * 3 + 1] = std::uint16_t(i + 1);
         idx[i * 3 + 2] = std::uint16_t(i + 2);
     }
-    Rect whole = ctx.windowRect(r);
-    ctx.list.addTriangles({verts, size_t(n + 2)}, {idx, size_t(n * 3)}, sprite_,
-                          std::max(1, int(std::lround(whole.width))), std::max(1, int(std::lround(whole.height))));
+    ctx.list.addTriangles({verts, size_t(n + 2)}, {idx, size_t(n * 3)});
 }
 
 void Image::CopyFrom(const Component& original) {
