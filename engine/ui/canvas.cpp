@@ -123,6 +123,7 @@ void Canvas::CopyFrom(const Component& original) {
     camera_ = o.camera_;
     planeDistance_ = o.planeDistance_;
     sortingOrder_ = o.sortingOrder_;
+    overrideSorting_ = o.overrideSorting_;
 }
 
 }  // namespace engine

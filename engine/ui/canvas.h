@@ -6,7 +6,8 @@
 //                       UI object's world position is where the camera's screenToWorldPoint puts the pointer.
 //                       Sorted with sprite renderers by sortingOrder. Without a camera it acts as an overlay.
 // The canvas size is the screen size divided by the scale factor (the CanvasScaler's, else 1). A canvas below
-// another canvas is drawn inline as part of its parent.
+// another canvas is drawn inline as part of its parent, unless it overrides sorting: then it is drawn (and
+// hit) by its own sortingOrder among the root canvases, with the canvas groups above it but not their masks.
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
@@ -39,6 +40,9 @@ public:
     void setPlaneDistance(float d);
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int o) { sortingOrder_ = o; }
+    // For a nested canvas: sort by its own sortingOrder instead of drawing inside its parent.
+    bool overrideSorting() const { return overrideSorting_; }
+    void setOverrideSorting(bool on) { overrideSorting_ = on; }
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;
@@ -65,6 +69,7 @@ private:
     Ref<Camera> camera_;
     float planeDistance_ = 100;
     int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
     bool retained_ = false;
 };
 

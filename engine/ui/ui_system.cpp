@@ -90,19 +90,34 @@ struct UiSystem::Impl {
     std::vector<Item> items;
     EstimateFontMetrics estimate;
 
+    bool nestedSorting = false;  // some nested canvas overrides its sorting this frame
+
     void collect(GameObject* go, int& seq) {
         if (!go->activeInHierarchy()) return;
         if (auto* canvas = go->getComponent<Canvas>(); canvas && canvas->enabled()) {
-            items.push_back({canvas->drawsAsOverlay(), canvas->sortingOrder(), kCanvas, seq++, canvas});
-            return;  // the canvas walk draws everything below
+            bool overlay = canvas->drawsAsOverlay();
+            items.push_back({overlay, canvas->sortingOrder(), kCanvas, seq++, canvas});
+            // The canvas walk draws everything below, except nested canvases sorted on their own.
+            if (nestedSorting)
+                for (int i = 0, n = go->childCount(); i < n; ++i) collectNested(go->child(i), overlay, seq);
+            return;
         }
         if (auto* s = go->getComponent<SpriteRenderer>(); s && s->enabled() && s->sprite())
             items.push_back({false, s->sortingOrder(), kSprite, seq++, s});
         for (int i = 0, n = go->childCount(); i < n; ++i) collect(go->child(i), seq);
     }
 
-    void gather(World& w) {
+    void collectNested(GameObject* go, bool overlay, int& seq) {
+        if (!go->activeInHierarchy()) return;
+        if (auto* c = go->getComponent<Canvas>(); c && c->enabled() && c->overrideSorting())
+            items.push_back({overlay, c->sortingOrder(), kCanvas, seq++, c});
+        for (int i = 0, n = go->childCount(); i < n; ++i) collectNested(go->child(i), overlay, seq);
+    }
+
+    void gather(World& w, const std::vector<Canvas*>& canvases) {
         items.clear();
+        nestedSorting = false;
+        for (Canvas* c : canvases) nestedSorting |= c->overrideSorting() && !c->isRootCanvas();
         int seq = 0;
         for (int i = 0, n = w.rootCount(); i < n; ++i) collect(w.root(i), seq);
         // seq makes the order total, so a plain sort (which needs no buffer) is stable here.
@@ -230,13 +245,23 @@ void UiSystem::layoutNow() {
 
 namespace {
 
+// A nested canvas that sorts on its own is drawn as its own item, not inside its parent's walk.
+bool sortsOnItsOwn(GameObject* go, GameObject* start) {
+    if (go == start) return false;
+    auto* c = go->getComponent<Canvas>();
+    return c && c->enabled() && c->overrideSorting();
+}
+
 struct DrawWalk {
     DrawList& list;
     FontMetrics& fonts;
     WindowMapping map;
+    GameObject* start;
+    bool nested;
 
     void walk(GameObject* go, float alpha) {
         if (!go->activeInHierarchy()) return;
+        if (nested && sortsOnItsOwn(go, start)) return;
         if (auto* g = go->getComponent<CanvasGroup>(); g && g->enabled())
             alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
         if (alpha <= 0) return;  // nothing below can show
@@ -286,7 +311,7 @@ void UiSystem::buildDrawList(DrawList& out) {
     Camera* spriteCam = mainCamera();
     if (!spriteCam && !cameras_.empty()) spriteCam = cameras_.front();
 
-    impl_->gather(world_);
+    impl_->gather(world_, canvases_);
     FontMetrics& fm = fontMetrics();
     for (const Impl::Item& it : impl_->items) {
         if (it.kind == Impl::kSprite) {
@@ -294,8 +319,9 @@ void UiSystem::buildDrawList(DrawList& out) {
             continue;
         }
         auto* canvas = static_cast<Canvas*>(it.c);
-        DrawWalk w{out, fm, canvas->windowMapping()};
-        w.walk(canvas->gameObject(), 1);
+        GameObject* go = canvas->gameObject();
+        DrawWalk w{out, fm, canvas->windowMapping(), go, impl_->nestedSorting};
+        w.walk(go, go->parent() ? CanvasGroup::alphaAt(go->parent()) : 1);
     }
 }
 
@@ -305,9 +331,12 @@ struct RayWalk {
     Vector2 window;
     WindowMapping map;
     std::vector<Graphic*>& hits;
+    GameObject* start;
+    bool nested;
 
     void walk(GameObject* go, bool blocks) {
         if (!go->activeInHierarchy()) return;
+        if (nested && sortsOnItsOwn(go, start)) return;
         if (auto* g = go->getComponent<CanvasGroup>(); g && g->enabled())
             blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : blocks && g->blocksRaycasts();
         auto* rt = go->getComponent<RectTransform>();
@@ -340,13 +369,14 @@ struct RayWalk {
 
 void UiSystem::raycast(Vector2 screenPoint, std::vector<Graphic*>& out) {
     out.clear();
-    impl_->gather(world_);
+    impl_->gather(world_, canvases_);
     Vector2 window = screenToWindowPoint(screenPoint, screenSize().y);
     for (const Impl::Item& it : impl_->items) {
         if (it.kind != Impl::kCanvas) continue;
         auto* canvas = static_cast<Canvas*>(it.c);
-        RayWalk w{window, canvas->windowMapping(), out};
-        w.walk(canvas->gameObject(), true);
+        GameObject* go = canvas->gameObject();
+        RayWalk w{window, canvas->windowMapping(), out, go, impl_->nestedSorting};
+        w.walk(go, go->parent() ? CanvasGroup::blocksRaycastsAt(go->parent()) : true);
     }
     std::reverse(out.begin(), out.end());
 }

@@ -75,6 +75,22 @@ TEST_F(DrawBuilder, CanvasesAndSpritesBySortOrderOverlayCanvasesAboveAndTheOverl
                                                       rect(kBlue), rect(kWhite)));
 }
 
+TEST_F(DrawBuilder, NestedCanvasesDrawInlineUnlessTheyOverrideSorting) {
+    auto low = ui::canvas(screen.world(), "Low", cam, 0);
+    auto group = ui::node(low, "Group").canvasGroup(0.5f);
+    auto popup = ui::node(group, "Popup").with<Canvas>([](Canvas& c) { c.setSortingOrder(10); });
+    ui::node(popup, "P").fill(kRed);
+    ui::node(low, "L").fill(kGreen);
+    auto high = ui::canvas(screen.world(), "High", cam, 5);
+    ui::node(high, "H").fill(kBlue);
+    Color halfRed = kRed.withAlpha(0.5f);
+    EXPECT_THAT(describe(screen.frame()), ElementsAre(rect(halfRed), rect(kGreen), rect(kBlue)));
+
+    popup.get<Canvas>()->setOverrideSorting(true);
+    // Above the sort-5 canvas now, still faded by the group above it.
+    EXPECT_THAT(describe(screen.frame()), ElementsAre(rect(kGreen), rect(kBlue), rect(halfRed)));
+}
+
 TEST_F(DrawBuilder, CanvasGroupAlphaMultipliesDownTheTree) {
     auto canvas = ui::canvas(screen.world(), "Canvas", cam);
     auto outer = ui::node(canvas, "Outer").canvasGroup(0.5f);

@@ -54,6 +54,20 @@ TEST_F(Raycast, HigherSortOrderAndOverlayCanvasesComeFirst) {
     EXPECT_THAT(namesAt({120, 120}), ElementsAre("OnOverlay", "OnHigh", "OnLow"));
 }
 
+TEST_F(Raycast, ANestedCanvasThatOverridesSortingHitsByItsOrder) {
+    auto high = ui::canvas(screen.world(), "High", cam, 5);
+    square(high, "OnHigh", {100, 100});
+    auto popup = square(canvas, "Popup", {100, 100}).with<Canvas>([](Canvas& c) {
+        c.setSortingOrder(10);
+        c.setOverrideSorting(true);
+    });
+    square(popup, "InPopup", {0, 0});
+    square(canvas, "OnLow", {100, 100});
+    EXPECT_THAT(namesAt({120, 120}), ElementsAre("InPopup", "Popup", "OnHigh", "OnLow"));
+    popup.get<Canvas>()->setOverrideSorting(false);
+    EXPECT_THAT(namesAt({120, 120}), ElementsAre("OnHigh", "OnLow", "InPopup", "Popup"));
+}
+
 TEST_F(Raycast, InvisibleStillHitsButNonTargetsInactiveAndDisabledDoNot) {
     square(canvas, "Invisible", {100, 100}).color(Color::clear());
     square(canvas, "NoTarget", {100, 100}).raycastTarget(false);
