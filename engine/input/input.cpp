@@ -36,6 +36,7 @@ void Input::beginFrame() {
     down_.reset();
     up_.reset();
     presses_.clear();
+    edits_.clear();
     text_.clear();
     samples_.clear();
     pointerDown_ = pointerUp_ = false;
@@ -53,6 +54,7 @@ void Input::apply(const PlatformEvent& e, float screenHeight) {
     switch (e.type) {
         case T::KeyDown:
             presses_.push_back(e);
+            edits_.push_back(e);
             if (!e.repeat && !held_.test(index(e.key))) down_.set(index(e.key));
             held_.set(index(e.key));
             break;
@@ -60,7 +62,10 @@ void Input::apply(const PlatformEvent& e, float screenHeight) {
             if (held_.test(index(e.key))) up_.set(index(e.key));
             held_.reset(index(e.key));
             break;
-        case T::TextInput: text_ += e.text; break;
+        case T::TextInput:
+            text_ += e.text;
+            edits_.push_back(e);
+            break;
         case T::PointerDown:
             pointer_ = toScreen(e.position);
             if (!pointerHeld_) pointerDown_ = true;

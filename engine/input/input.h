@@ -51,6 +51,9 @@ public:
     const std::vector<PlatformEvent>& keyPresses() const { return presses_; }
     // UTF-8 text typed this frame.
     const std::string& inputString() const { return text_; }
+    // Key presses (repeats included) and typed text of this frame in the order they came: what a text
+    // field replays so that "ab, backspace" leaves "a".
+    const std::vector<PlatformEvent>& editEvents() const { return edits_; }
 
     // ---- Pointer ----
     bool mouseButtonDown(int button = 0) const { return button == 0 && pointerDown_; }
@@ -85,7 +88,7 @@ private:
     World& world_;
     std::vector<PlatformEvent> queue_;
     std::bitset<size_t(Key::Count)> down_, held_, up_;
-    std::vector<PlatformEvent> presses_;
+    std::vector<PlatformEvent> presses_, edits_;
     std::string text_;
     std::vector<PointerSample> samples_;
     Vector2 pointer_;

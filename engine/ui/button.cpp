@@ -1,0 +1,12 @@
+#include "engine/ui/button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData&) { press(); }
+
+void Button::press() {
+    if (!isActiveAndEnabled() || !isInteractable()) return;
+    onClick.raise();
+}
+
+}  // namespace engine
