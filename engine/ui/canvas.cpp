@@ -5,6 +5,7 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -97,7 +98,7 @@ void Canvas::fit() {
 }
 
 void Canvas::Awake() {
-    if (!getComponent<RectTransform>()) gameObject()->addComponent<RectTransform>();
+    detail::joinParts<Canvas>(this, &RectTransform::Parts::canvas);
     UiSystem::of(world()).retain();
     retained_ = true;
 }
@@ -112,6 +113,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::OnDestroy() {
+    detail::leaveParts<Canvas>(this, &RectTransform::Parts::canvas);
     if (!retained_) return;
     retained_ = false;
     if (UiSystem* ui = UiSystem::find(world())) ui->release();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/ui_parts.h"
 
 namespace engine {
 
@@ -36,6 +37,9 @@ bool CanvasGroup::blocksRaycastsAt(const GameObject* go) {
     walkGroups(go, [&](const CanvasGroup& g) { ok = g.blocksRaycasts(); return ok; });
     return ok;
 }
+
+void CanvasGroup::Awake() { detail::joinParts<CanvasGroup>(this, &RectTransform::Parts::group); }
+void CanvasGroup::OnDestroy() { detail::leaveParts<CanvasGroup>(this, &RectTransform::Parts::group); }
 
 void CanvasGroup::CopyFrom(const Component& original) {
     auto& o = static_cast<const CanvasGroup&>(original);

@@ -29,6 +29,8 @@ public:
     static bool interactableAt(const GameObject* go);
     static bool blocksRaycastsAt(const GameObject* go);
 
+    void Awake() override;
+    void OnDestroy() override;
     void CopyFrom(const Component& original) override;
 
 private:

@@ -13,6 +13,8 @@ public:
 
     // Applies the fit now.
     void fit();
+    void Awake() override;
+    void OnDestroy() override;
     void CopyFrom(const Component& original) override {
         auto& o = static_cast<const ContentSizeFitter&>(original);
         horizontalFit = o.horizontalFit;

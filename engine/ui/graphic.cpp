@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_parts.h"
 
 namespace engine {
 
@@ -15,9 +16,9 @@ bool Graphic::hitTest(Vector2 p) const {
     return rt && rt->rect().contains(p);
 }
 
-void Graphic::Awake() {
-    if (!rectTransform()) gameObject()->addComponent<RectTransform>();
-}
+void Graphic::Awake() { detail::joinParts<Graphic>(this, &RectTransform::Parts::graphic); }
+
+void Graphic::OnDestroy() { detail::leaveParts<Graphic>(this, &RectTransform::Parts::graphic); }
 
 void Graphic::CopyFrom(const Component& original) {
     auto& o = static_cast<const Graphic&>(original);

@@ -30,6 +30,7 @@ public:
     virtual bool hitTest(Vector2 localPoint) const;
 
     void Awake() override;
+    void OnDestroy() override;
     void CopyFrom(const Component& original) override;
 
 protected:

@@ -8,12 +8,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
 
 void LayoutGroup::Awake() {
-    if (!getComponent<RectTransform>()) gameObject()->addComponent<RectTransform>();
+    detail::joinParts<LayoutGroup>(this, &RectTransform::Parts::layout);
     UiSystem::of(world()).retain();
     retained_ = true;
 }
@@ -25,6 +26,7 @@ void LayoutGroup::OnDisable() {
 }
 
 void LayoutGroup::OnDestroy() {
+    detail::leaveParts<LayoutGroup>(this, &RectTransform::Parts::layout);
     if (!retained_) return;
     retained_ = false;
     if (UiSystem* ui = UiSystem::find(world())) ui->release();
@@ -85,6 +87,9 @@ Vector2 sizeOf(RectTransform* rt, bool preferred) {
 
 Vector2 layoutPreferredSize(RectTransform* rt) { return sizeOf(rt, true); }
 Vector2 layoutMinSize(RectTransform* rt) { return sizeOf(rt, false); }
+
+void ContentSizeFitter::Awake() { detail::joinParts<ContentSizeFitter>(this, &RectTransform::Parts::fitter); }
+void ContentSizeFitter::OnDestroy() { detail::leaveParts<ContentSizeFitter>(this, &RectTransform::Parts::fitter); }
 
 void ContentSizeFitter::fit() {
     auto* rt = getComponent<RectTransform>();

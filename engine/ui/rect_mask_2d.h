@@ -8,6 +8,7 @@ namespace engine {
 class RectMask2D : public Component {
 public:
     void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace engine

@@ -6,6 +6,11 @@
 namespace engine {
 
 RectTransform::RectTransform() = default;
+
+RectTransform* RectTransform::of(GameObject* go) {
+    if (auto* rt = go->getComponent<RectTransform>()) return rt;
+    return go->addComponent<RectTransform>();
+}
 RectTransform::~RectTransform() = default;
 
 RectTransform* RectTransform::parentRect() const {

@@ -18,6 +18,14 @@
 
 namespace engine {
 
+class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class LayoutGroup;
+class RectMask2D;
+class SafeArea;
+
 enum class Axis { Horizontal = 0, Vertical = 1 };
 
 class RectTransform : public Component {
@@ -75,6 +83,22 @@ public:
     // Grows when this rect's size or pivot changes; children compare it with what they last saw.
     std::uint64_t layoutVersion() const { ensureLayout(); return layoutVersion_; }
 
+    // The UI components on this object, kept up to date by the components themselves (from their Awake to
+    // their OnDestroy), so that the per-frame walks need no type lookups.
+    struct Parts {
+        Graphic* graphic = nullptr;
+        CanvasGroup* group = nullptr;
+        RectMask2D* mask = nullptr;
+        Canvas* canvas = nullptr;
+        LayoutGroup* layout = nullptr;
+        ContentSizeFitter* fitter = nullptr;
+        SafeArea* safeArea = nullptr;
+    };
+    const Parts& parts() const { return parts_; }
+    Parts& parts() { return parts_; }
+    // The object's RectTransform, added when missing.
+    static RectTransform* of(GameObject* go);
+
     // Lays out again from the stored values and pushes the result to the children.
     void OnEnable() override;
     void CopyFrom(const Component& original) override;
@@ -102,6 +126,7 @@ private:
     mutable std::uint64_t layoutVersion_ = 1;
     mutable Vector2 lastSize_{-1, -1};
     mutable Vector2 lastPivot_{-1, -1};
+    Parts parts_;
 };
 
 }  // namespace engine

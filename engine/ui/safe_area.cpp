@@ -4,13 +4,13 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
 
-void SafeArea::Awake() {
-    if (!getComponent<RectTransform>()) gameObject()->addComponent<RectTransform>();
-}
+void SafeArea::Awake() { detail::joinParts<SafeArea>(this, &RectTransform::Parts::safeArea); }
+void SafeArea::OnDestroy() { detail::leaveParts<SafeArea>(this, &RectTransform::Parts::safeArea); }
 
 void SafeArea::fit() {
     auto* rt = getComponent<RectTransform>();

@@ -11,6 +11,7 @@ public:
     // Sets the anchors to the safe fraction of the screen, offsets zero.
     void fit();
     void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override { fit(); }
 };
 

@@ -221,10 +221,13 @@ namespace {
 
 void syncTree(GameObject* go) {
     if (!go->activeInHierarchy()) return;
-    if (auto* rt = go->getComponent<RectTransform>()) rt->ensureLayout();
-    if (auto* sa = go->getComponent<SafeArea>(); sa && sa->enabled()) sa->fit();
-    if (auto* f = go->getComponent<ContentSizeFitter>(); f && f->enabled()) f->fit();
-    if (auto* g = go->getComponent<LayoutGroup>(); g && g->enabled()) g->arrange();
+    if (auto* rt = go->getComponent<RectTransform>()) {
+        rt->ensureLayout();
+        const RectTransform::Parts& p = rt->parts();
+        if (p.safeArea && p.safeArea->enabled()) p.safeArea->fit();
+        if (p.fitter && p.fitter->enabled()) p.fitter->fit();
+        if (p.layout && p.layout->enabled()) p.layout->arrange();
+    }
     for (int i = 0, n = go->childCount(); i < n; ++i) syncTree(go->child(i));
 }
 
@@ -246,9 +249,9 @@ void UiSystem::layoutNow() {
 namespace {
 
 // A nested canvas that sorts on its own is drawn as its own item, not inside its parent's walk.
-bool sortsOnItsOwn(GameObject* go, GameObject* start) {
-    if (go == start) return false;
-    auto* c = go->getComponent<Canvas>();
+bool sortsOnItsOwn(const RectTransform* rt, GameObject* go, GameObject* start) {
+    if (go == start || !rt) return false;
+    Canvas* c = rt->parts().canvas;
     return c && c->enabled() && c->overrideSorting();
 }
 
@@ -261,19 +264,20 @@ struct DrawWalk {
 
     void walk(GameObject* go, float alpha) {
         if (!go->activeInHierarchy()) return;
-        if (nested && sortsOnItsOwn(go, start)) return;
-        if (auto* g = go->getComponent<CanvasGroup>(); g && g->enabled())
+        auto* rt = go->getComponent<RectTransform>();
+        if (nested && sortsOnItsOwn(rt, go, start)) return;
+        const RectTransform::Parts* parts = rt ? &rt->parts() : nullptr;
+        if (CanvasGroup* g = parts ? parts->group : nullptr; g && g->enabled())
             alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
         if (alpha <= 0) return;  // nothing below can show
-        auto* rt = go->getComponent<RectTransform>();
         bool masked = false;
         if (rt) {
             const Matrix4x4& m = go->transform()->localToWorldMatrix();
-            if (auto* gr = go->getComponent<Graphic>(); gr && gr->enabled()) {
+            if (Graphic* gr = parts->graphic; gr && gr->enabled()) {
                 UiDrawContext ctx{list, fonts, map, m, rt->rect(), alpha, pixelScaleOf(m, map), isAxisAligned(m)};
                 gr->draw(ctx);
             }
-            if (auto* mask = go->getComponent<RectMask2D>(); mask && mask->enabled()) {
+            if (RectMask2D* mask = parts->mask; mask && mask->enabled()) {
                 UiDrawContext ctx{list, fonts, map, m, rt->rect(), alpha, 1, true};
                 list.pushClip(ctx.windowRect(ctx.rect));
                 masked = true;
@@ -336,18 +340,18 @@ struct RayWalk {
 
     void walk(GameObject* go, bool blocks) {
         if (!go->activeInHierarchy()) return;
-        if (nested && sortsOnItsOwn(go, start)) return;
-        if (auto* g = go->getComponent<CanvasGroup>(); g && g->enabled())
-            blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : blocks && g->blocksRaycasts();
         auto* rt = go->getComponent<RectTransform>();
+        if (nested && sortsOnItsOwn(rt, go, start)) return;
+        if (CanvasGroup* g = rt ? rt->parts().group : nullptr; g && g->enabled())
+            blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : blocks && g->blocksRaycasts();
         if (rt) {
             const Matrix4x4& m = go->transform()->localToWorldMatrix();
             Vector2 world = map.invert(window);
             Vector3 local = m.inverse().multiplyPoint({world.x, world.y, 0});
             if (blocks)
-                if (auto* gr = go->getComponent<Graphic>(); gr && gr->enabled() && gr->raycastTarget())
+                if (Graphic* gr = rt->parts().graphic; gr && gr->enabled() && gr->raycastTarget())
                     if (gr->hitTest({local.x, local.y})) hits.push_back(gr);
-            if (auto* mask = go->getComponent<RectMask2D>(); mask && mask->enabled()) {
+            if (RectMask2D* mask = rt->parts().mask; mask && mask->enabled()) {
                 // The mask clips to its window bounds; the point must be inside them for anything below.
                 Rect r = rt->rect();
                 auto toWin = [&](float x, float y) {

@@ -52,6 +52,20 @@ TEST_F(DrawBuilder, InactiveObjectsAndDisabledGraphicsAreSkipped) {
     EXPECT_THAT(describe(screen.frame()), ElementsAre(rect(kBlue)));
 }
 
+TEST_F(DrawBuilder, GraphicsRemovedAndAddedAtRunTimeAreSeen) {
+    auto canvas = ui::canvas(screen.world(), "Canvas", cam);
+    auto a = ui::node(canvas, "A").fill(kRed);
+    ui::node(canvas, "B").fill(kGreen);
+    screen.world().destroy(a.image());
+    EXPECT_THAT(describe(screen.frame()), ElementsAre(rect(kGreen)));
+    a.text("A", 20, kBlue);
+    EXPECT_THAT(describe(screen.frame()), ElementsAre("text A " + testing::hexOf(kBlue), rect(kGreen)));
+    // A copy brings its own graphic along.
+    screen.world().instantiate(a.go(), canvas.go());
+    EXPECT_THAT(describe(screen.frame()),
+                ElementsAre("text A " + testing::hexOf(kBlue), rect(kGreen), "text A " + testing::hexOf(kBlue)));
+}
+
 TEST_F(DrawBuilder, CanvasesAndSpritesBySortOrderOverlayCanvasesAboveAndTheOverlayLayerLast) {
     auto front = ui::canvas(screen.world(), "Front", cam, 5);
     ui::node(front, "F").fill(kRed);
