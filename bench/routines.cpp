@@ -1,26 +1,9 @@
 // Routine scheduler cost per frame with many routines, and whether a frame allocates.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "engine/testing/allocation_counter.h"
 
 #include "engine/core/routine.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// Counting replacements of the global allocator; GCC mistakes their malloc/free pairing for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -48,9 +31,9 @@ void runFrames(benchmark::State& state, Frame&& frame) {
     long allocations = 0;
     long frames = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load(std::memory_order_relaxed);
+        const long before = engine::testing::allocations();
         frame();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += engine::testing::allocations() - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] = frames ? double(allocations) / double(frames) : 0.0;

@@ -1,6 +1,8 @@
 // Running tweens must not touch the heap frame after frame: count every operator new in this binary.
 #include <gtest/gtest.h>
 
+#include "engine/testing/allocation_counter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -8,17 +10,6 @@
 #include "engine/tween/tween_system.h"
 #include "fake_target.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -37,9 +28,9 @@ TEST(TweenAllocation, RunningTweensAllocateNothingPerFrame) {
     tweens.colorTo(b, {{"color", engine::Color(0, 0, 0, 0)}, {"time", 5.f}, {"looptype", "loop"}});
     tweens.update(0.01f, 0.01f);  // starting may allocate (the path's samples)
 
-    long before = gAllocations.load();
+    long before = engine::testing::allocations();
     for (int i = 0; i < 200; ++i) tweens.update(0.01f, 0.01f);
-    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(engine::testing::allocations() - before, 0);
     EXPECT_EQ(tweens.count(), 4);
 }
 

@@ -2,6 +2,8 @@
 // this binary.
 #include <gtest/gtest.h>
 
+#include "engine/testing/allocation_counter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -11,28 +13,6 @@
 #include "engine/ui/text.h"
 #include "ui_fixture.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-// Every replaced new takes its memory from malloc, so every delete gives it back with free.
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace engine {
 namespace {
@@ -55,13 +35,13 @@ TEST(UiAllocation, SteadyFramesAllocateNothing) {
 
     UiSystem& ui = UiSystem::of(screen.world());
     DrawList& list = screen.rc.list();
-    long before = gAllocations.load();
+    long before = engine::testing::allocations();
     for (int i = 0; i < 50; ++i) {
         ui.layoutNow();
         list.clear();
         ui.buildDrawList(list);
     }
-    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(engine::testing::allocations() - before, 0);
     EXPECT_GT(list.commands().size(), 60u);
 }
 
