@@ -120,21 +120,25 @@ void Dropdown::show() {
     Rect area = layer.rect()->rect();
     bool below = bl.y - height >= area.yMin() || tr.y + height > area.yMax();
 
+    // A soft shadow under the list sets it off from what lies below.
+    Vector2 listAt = (below ? Vector2{bl.x, bl.y} : Vector2{bl.x, tr.y}) - area.center();
+    ui::node(layer, "Shadow").anchor({0.5f, 0.5f}).pivot({0, below ? 1.f : 0.f}).size(width, height)
+        .pos(listAt.x + 6, listAt.y - 8).fill(Color{0, 0, 0, 0.3f}).raycastTarget(false);
     ui::Node panel = ui::node(layer, "List").anchor({0.5f, 0.5f}).pivot({0, below ? 1.f : 0.f}).size(width, height);
     if (style_.listSprite.empty())
         panel.fill(style_.listColor);
     else
         panel.sliced(style_.listSprite, style_.listColor);
     // Centre anchors: anchored positions count from the layer rect's centre.
-    panel.rect()->setAnchoredPosition((below ? Vector2{bl.x, bl.y} : Vector2{bl.x, tr.y}) - area.center());
+    panel.rect()->setAnchoredPosition(listAt);
     panel.mask();
     auto* scroll = panel.add<ScrollRect>();
     scroll->setHorizontal(false);
     scroll->setMovementType(ScrollRect::MovementType::Clamped);
 
     float contentHeight = style_.itemHeight * float(options_.size());
-    ui::Node content = ui::node(panel, "Content").anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).pos(0, 0);
-    content.rect()->setSizeWithCurrentAnchors(Axis::Vertical, contentHeight);
+    // Stretched across (no extra width), contentHeight tall from the top.
+    ui::Node content = ui::node(panel, "Content").anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).pos(0, 0).size(0, contentHeight);
     scroll->setContent(content.rect());
 
     items_.clear();
@@ -144,8 +148,8 @@ void Dropdown::show() {
                             .anchors({0, 1}, {1, 1})
                             .pivot({0.5f, 1})
                             .pos(0, -style_.itemHeight * float(i))
+                            .size(0, style_.itemHeight)
                             .fill(i == value_ ? style_.selectedColor : style_.itemColor);
-        item.rect()->setSizeWithCurrentAnchors(Axis::Vertical, style_.itemHeight);
         float textLeft = 24;
         if (!o.image.empty()) {
             float s = style_.itemHeight * 0.7f;

@@ -39,6 +39,14 @@ TEST_F(DropdownTest, TapOpensTheListAndChoosingAnOptionSetsTheValueAndCloses) {
     EXPECT_LT(host.screenPointOf(zen).y, 800 - 45);
     EXPECT_GT(zen->getComponentInParent<Canvas>()->rootCanvas()->sortingOrder(), canvas.get<Canvas>()->sortingOrder());
 
+    // As wide as the dropdown, rows one under the other.
+    auto box = node.rect()->getWorldCorners();
+    auto row = zen->getComponent<RectTransform>()->getWorldCorners();
+    EXPECT_NEAR(row[0].x, box[0].x, 1e-3f);
+    EXPECT_NEAR(row[2].x, box[2].x, 1e-3f);
+    EXPECT_NEAR(host.screenPointOf(dropdown->listItem(0)).y - host.screenPointOf(zen).y,
+                2 * dropdown->listStyle().itemHeight, 1e-2f);
+
     host.tap(zen);
     EXPECT_FALSE(dropdown->isExpanded());
     EXPECT_EQ(dropdown->value(), 2);
