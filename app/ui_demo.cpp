@@ -3,12 +3,16 @@
 #include <array>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/regular_polygon.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/ui_builder.h"
+#include "engine/ui/widget_builder.h"
 
 using namespace engine;
 
@@ -23,7 +27,37 @@ const Color blue = Color::hex("#4f8ff7");
 const Color green = Color::hex("#4cc38a");
 const Color yellow = Color::hex("#ffc83d");
 const Color red = Color::hex("#ef5b5b");
+const Color row = Color::hex("#3a4260");
 }  // namespace palette
+
+// The Play button fills the ring a step, with a click and a little pop.
+class UiDemoProgress : public Component {
+public:
+    void Start() override {
+        GameObject* root = gameObject();
+        fill_ = root->find("Content/Progress/Fill")->getComponent<Image>();
+        label_ = root->find("Content/Progress/Percent")->getComponent<Text>();
+        ring_ = root->find("Content/Progress");
+        if (auto* b = root->find("Content/Play")->getComponent<Button>()) listen(b->onClick, [this] { step(); });
+    }
+
+    void step() {
+        if (!fill_ || !label_ || !ring_) return;
+        percent_ = percent_ >= 100 ? 0 : percent_ + 7 > 100 ? 100 : percent_ + 7;
+        fill_->setFillAmount(float(percent_) / 100.f);
+        label_->setText(std::to_string(percent_) + "%");
+        if (auto* source = getComponent<AudioSource>()) source->playOneShot(AudioClip::named("ui_click"));
+        scaleTo(ring_, TweenArgs().set("scale", Vector3{1.12f, 1.12f, 1}).set("time", 0.12f).set("easetype", "easeOutQuad"));
+        scaleTo(ring_, TweenArgs().set("scale", Vector3{1, 1, 1}).set("time", 0.25f).set("delay", 0.12f)
+                           .set("easetype", "easeOutBack"));
+    }
+
+private:
+    Ref<Image> fill_;
+    Ref<Text> label_;
+    Ref<GameObject> ring_;
+    int percent_ = 72;
+};
 
 // Starts the looping motion once the scene exists, and keeps the world sprite on its place in the layout.
 class UiDemoMotion : public Component {
@@ -63,7 +97,7 @@ public:
 };
 
 void hexagon(GameObject* row, int i, Color c) {
-    auto cell = ui::node(row, "Hex" + std::to_string(i)).size(80, 92);
+    auto cell = ui::node(row, "Hex" + std::to_string(i)).size(76, 88);
     ui::node(cell, "Shadow").stretch().pos(0, -6).hexagon(Color(0, 0, 0, 0.22f));
     ui::node(cell, "Face").stretch().hexagon(c);
     ui::node(cell, "Shine").stretch(12, 14, 12, 14).hexagon(Color::lerp(c, Color::white(), 0.18f));
@@ -77,6 +111,8 @@ void buildUiDemo(World& world) {
     // The whole 720 x 1280 layout stays visible in any window shape; the background fills the rest.
     canvas.get<CanvasScaler>()->setScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
     canvas.add<UiDemoMotion>();
+    canvas.add<UiDemoProgress>();
+    canvas.add<AudioSource>();
 
     ui::node(canvas, "Background").stretch().image("demo/background").raycastTarget(false);
     auto content = ui::node(canvas, "Content").size(720, 1280);
@@ -89,41 +125,59 @@ void buildUiDemo(World& world) {
         .text("Widgets, layout and motion, drawn by the engine", 26, palette::muted);
 
     // A board: a nine-sliced panel with a 6 x 6 grid of tiles.
-    auto board = ui::node(content, "Board").anchor({0.5f, 1}).pivot({0.5f, 1}).pos(0, -236).size(600, 600)
+    auto board = ui::node(content, "Board").anchor({0.5f, 1}).pivot({0.5f, 1}).pos(0, -228).size(540, 540)
                      .sliced("demo/panel");
-    auto grid = ui::node(board, "Grid").stretch(28, 28, 28, 28).grid({84, 84}, {8, 8}, 6, TextAnchor::MiddleCenter);
+    auto grid = ui::node(board, "Grid").stretch(26, 26, 26, 26).grid({76, 76}, {6, 6}, 6, TextAnchor::MiddleCenter);
     static constexpr std::array<const char*, 4> tiles = {"demo/tile_red", "demo/tile_blue", "demo/tile_yellow",
                                                          "demo/tile_green"};
     static constexpr int pattern[36] = {-1, -1, 0, 0, -1, -1, -1, 1, 1, 0, -1, 3, 2, 2, -1, -1, 3, 3,
                                         2,  -1, -1, 1, 1, -1, -1, 0, -1, 1, -1, -1, 0, 0, -1, -1, 2, 2};
     for (int i = 0; i < 36; ++i)
         ui::node(grid, "Cell" + std::to_string(i)).image(pattern[i] < 0 ? "demo/cell_empty" : tiles[size_t(pattern[i])]);
-    ui::node(board, "Dot").anchor({0, 1}).pos(70, -70).size(56, 56).image("demo/dot");
+    ui::node(board, "Dot").anchor({0, 1}).pos(64, -64).size(52, 52).image("demo/dot");
 
     // A row of pointy-topped hexagons, as the six-sided game draws its cells.
-    auto row = ui::node(content, "Hexagons").anchor({0.5f, 1}).pivot({0.5f, 1}).pos(0, -868).size(640, 100)
+    auto row = ui::node(content, "Hexagons").anchor({0.5f, 1}).pivot({0.5f, 1}).pos(0, -792).size(640, 96)
                    .horizontal(6, {}, TextAnchor::MiddleCenter);
     const Color hexColors[] = {palette::violet, palette::blue, palette::green, palette::yellow,
                                palette::red,    palette::blue, palette::violet};
     for (int i = 0; i < 7; ++i) hexagon(row, i, hexColors[i]);
 
-    // A radial fill with its label, beside a card with a wrapped paragraph.
-    auto ring = ui::node(content, "Progress").anchor({0.5f, 0}).pos(-220, 160).size(190, 190);
-    ui::node(ring, "Track").stretch().image("demo/ring", Color(1, 1, 1, 0.16f));
-    auto fillRing = ui::node(ring, "Fill").stretch().image("demo/ring");
+    // A radial fill with its label, and a button that steps it.
+    auto ring = ui::node(content, "Progress").anchor({0.5f, 0}).pos(-200, 272).size(170, 170);
+    ui::node(ring, "Track").stretch().image("demo/ring", Color(1, 1, 1, 0.16f)).raycastTarget(false);
+    auto fillRing = ui::node(ring, "Fill").stretch().image("demo/ring").raycastTarget(false);
     fillRing.image()->setType(Image::Type::Filled);
     fillRing.image()->setFillMethod(Image::FillMethod::Radial360);
     fillRing.image()->setFillOrigin(2);
     fillRing.image()->setFillAmount(0.72f);
-    ui::node(ring, "Percent").stretch().text("72%", 44, palette::ink).font("OpenSans-Bold");
+    ui::node(ring, "Percent").stretch().text("72%", 40, palette::ink).font("OpenSans-Bold").raycastTarget(false);
+    auto play = ui::button(content, "Play", "Play", "demo/button", 38, palette::ink).anchor({0.5f, 0})
+                    .pos(-200, 104).size(230, 96);
+    play->find("Text")->getComponent<Text>()->setFont("OpenSans-Bold");
+    play->find("Text")->getComponent<RectTransform>()->setAnchoredPosition({0, 3});
 
-    auto card = ui::node(content, "Card").anchor({0.5f, 0}).pos(110, 160).size(420, 220).sliced("demo/card");
-    ui::node(card, "Heading").stretchX(1, 44, 28, 28).pivot({0.5f, 1}).pos(0, -22)
-        .text("Rect layout", 30, palette::ink, TextAnchor::UpperLeft).font("OpenSans-Bold");
-    ui::node(card, "Body").stretch(28, 70, 28, 20)
-        .text("Anchors, pivots and layout groups place every widget; text wraps to its rect and fits by size.",
+    // A scroll view: a wrapped paragraph and a list, in a card.
+    auto card = ui::node(content, "Card").anchor({0.5f, 0}).pos(130, 190).size(400, 330).sliced("demo/card");
+    ui::node(card, "Heading").stretchX(1, 44, 28, 28).pivot({0.5f, 1}).pos(0, -20)
+        .text("Rect layout", 30, palette::ink, TextAnchor::UpperLeft).font("OpenSans-Bold").raycastTarget(false);
+    auto scroll = ui::scrollView(card, "Scroll").stretch(16, 70, 16, 18);
+    auto list = ui::scrollContent(scroll).vertical(10, {12, 12, 0, 12}, TextAnchor::UpperLeft);
+    list.get<VerticalLayoutGroup>()->setChildControlSize(true, true);
+    list.get<VerticalLayoutGroup>()->setChildForceExpand(true, false);
+    list.get<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    ui::node(list, "Body")
+        .text("Anchors, pivots and layout groups place every widget; text wraps to its rect and fits by size. "
+              "Drag the list to scroll it.",
               22, palette::muted, TextAnchor::UpperLeft)
-        .lineSpacing(1.05f);
+        .lineSpacing(1.05f).raycastTarget(false);
+    for (int i = 1; i <= 6; ++i) {
+        auto r = ui::node(list, "Level" + std::to_string(i)).preferred(-1, 56).fill(palette::row);
+        ui::node(r, "Name").stretch(18, 0, 80, 0)
+            .text("Level " + std::to_string(i), 24, palette::ink, TextAnchor::MiddleLeft).raycastTarget(false);
+        ui::node(r, "Star").anchor({1, 0.5f}).pos(-34, 0).size(36, 36)
+            .image("demo/star", i <= 3 ? Color::white() : Color(1, 1, 1, 0.25f)).raycastTarget(false);
+    }
 
     // A world-space sprite drawn through the camera above the canvas.
     GameObject* spinner = world.createObject("Spinner");

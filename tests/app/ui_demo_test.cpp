@@ -9,7 +9,12 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/audio/audio_service.h"
+#include "engine/audio/recording_audio_device.h"
+#include "engine/backend/null/test_host.h"
 #include "engine/backend/sdl/sdl_runner.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "engine/core/world.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/data_folder.h"
@@ -45,6 +50,29 @@ Shot readShot(const std::filesystem::path& file) {
     SDL_FreeSurface(rgb);
     SDL_FreeSurface(png);
     return s;
+}
+
+TEST(UiDemo, PlayStepsTheRingWithAClickAndTheListScrolls) {
+    engine::TestHost host;
+    host.registerScene(0, "Demo", [](engine::World& w) { buildUiDemo(w); });
+    host.loadScene(0);
+    host.step(2);
+    auto* percent = host.find("DemoCanvas/Content/Progress/Percent")->getComponent<engine::Text>();
+    EXPECT_EQ(percent->text(), "72%");
+    ASSERT_TRUE(host.tap("DemoCanvas/Content/Play"));
+    host.step();
+    EXPECT_EQ(percent->text(), "79%");
+    auto* audio = engine::recordedAudio(host.world());
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->playCount("ui_click"), 1);
+
+    auto* scroll = host.find("DemoCanvas/Content/Card/Scroll")->getComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    float before = scroll->verticalNormalizedPosition();
+    engine::GameObject* view = host.find("DemoCanvas/Content/Card/Scroll");
+    ASSERT_TRUE(host.drag(view, host.screenPointOf(view) + engine::Vector2{0, 150}));
+    host.advance(1);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), before);
 }
 
 class UiDemoShot : public ::testing::TestWithParam<std::pair<int, int>> {
