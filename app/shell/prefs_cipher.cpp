@@ -30,42 +30,6 @@ bool sodiumReady() {
     return ok;
 }
 
-bool writeAll(int fd, const unsigned char* p, size_t left) {
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= size_t(n);
-    }
-    return true;
-}
-
-// Like engine::writeFileAtomic, but the file is owner-only from its first byte on.
-bool writeSecretFileAtomic(const fs::path& file, const unsigned char* bytes, size_t size) {
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    fs::path tmp = file;
-    tmp += ".tmp-" + std::to_string(::getpid());
-    ::unlink(tmp.c_str());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes, size) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(tmp.c_str(), file.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    int dfd = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
-}
-
 }  // namespace
 
 PrefsCipher& PrefsCipher::ForFolder(const fs::path& folder) {
@@ -125,7 +89,8 @@ void PrefsCipher::loadOrCreateKey() {
 }
 
 void PrefsCipher::writeKey() {
-    if (!writeSecretFileAtomic(folder_ / kKeyFileName, key_.data(), key_.size()))
+    if (!engine::writeFileAtomic(folder_ / kKeyFileName,
+                                 std::string_view(reinterpret_cast<const char*>(key_.data()), key_.size()), 0600))
         engine::logError("SecurePrefs: cannot write the key file in '" + folder_.string() +
                          "'; secure values written now will not read back after a restart");
 }

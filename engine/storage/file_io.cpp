@@ -57,7 +57,7 @@ void fail(std::string_view what, const fs::path& file, int err) {
 
 }  // namespace
 
-bool writeFileAtomic(const fs::path& file, std::string_view bytes) {
+bool writeFileAtomic(const fs::path& file, std::string_view bytes, unsigned mode) {
     if (file.filename().empty()) {
         logError("writeFileAtomic: no file name in '" + file.string() + "'");
         return false;
@@ -67,7 +67,7 @@ bool writeFileAtomic(const fs::path& file, std::string_view bytes) {
     fs::create_directories(dir, ec);  // an existing folder is not an error; a real problem shows at open below
 
     const fs::path tmp = temporaryFor(file);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(mode));
     if (fd < 0) {
         fail("cannot create temporary file for", file, errno);
         return false;

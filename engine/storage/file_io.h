@@ -10,8 +10,9 @@ namespace engine {
 
 // Replaces the file with exactly these bytes, or leaves the old one untouched: writes a temporary file in the
 // same folder, syncs it, renames it over the target and syncs the folder. Creates missing parent folders.
-// Returns false and logs an error on failure.
-bool writeFileAtomic(const std::filesystem::path& file, std::string_view bytes);
+// Returns false and logs an error on failure. `mode` is the new file's permission bits (less the umask);
+// 0600 keeps a secret owner-only from its first byte on.
+bool writeFileAtomic(const std::filesystem::path& file, std::string_view bytes, unsigned mode = 0666);
 
 // The whole content of a regular file; nullopt when it is absent, not a regular file or unreadable
 // (the reason goes to *error when given). Logs nothing: callers decide whether absence matters.
