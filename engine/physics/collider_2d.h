@@ -1,7 +1,9 @@
 #pragma once
 // Collider2D: the base of the 2D shapes that point and overlap queries (Physics2D) find. A shape is
 // declared in the object's local space and follows its world transform (position, z rotation, scale),
-// UI objects included. Only enabled colliders on objects active in the hierarchy are ever hit.
+// UI objects included. Shapes centre on the object's origin (a UI object's pivot): to cover a rect with
+// another pivot, set offset to its rect().center(). Only enabled colliders on objects active in the hierarchy
+// are ever hit.
 #include <vector>
 
 #include "engine/core/component.h"

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_builder.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -87,6 +88,8 @@ void Dropdown::show() {
     Canvas* root = own ? own->rootCanvas() : nullptr;
     auto* rt = getComponent<RectTransform>();
     if (!root || !rt) return;
+    // Opened in a Start, the canvases may not have fitted the screen yet.
+    if (UiSystem* ui = UiSystem::find(world())) ui->layoutNow();
 
     // A canvas of its own, on the same camera and scale, so the list draws above every other canvas.
     Camera* cam = root->drawsAsOverlay() ? nullptr : root->worldCamera();

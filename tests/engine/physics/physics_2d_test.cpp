@@ -9,6 +9,9 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/polygon_collider_2d.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_builder.h"
 
 namespace engine {
 namespace {
@@ -100,6 +103,30 @@ TEST_F(Physics2DTest, ColliderOnAUiObjectUnderAScaledCanvas) {
     EXPECT_EQ(Physics2D::overlapPoint({2.25f, -2}), nullptr);
     EXPECT_EQ(Physics2D::overlapPoint({3, -2}), nullptr);
     EXPECT_TRUE(nearlyEqual(box->bounds().center(), {2, -2}, 1e-4f));
+}
+
+// The games drag UI pieces under the finger and ask which cell's collider lies below: the rect transform
+// places the object, the camera turns the pointer into the same world point.
+TEST_F(Physics2DTest, CollidersOnRectTransformsMeetThePointerThroughTheCamera) {
+    Camera* cam = ui::mainCamera(host.world(), Color::black());
+    cam->transform()->setPosition({2, -1, -10});
+    ui::Node canvas = ui::canvas(host.world(), "Canvas", cam);
+    ui::Node board = ui::node(canvas, "Board").anchor({0, 0}).pivot({0, 0}).pos(100, 200).size(400, 400);
+    ui::Node cell = ui::node(board, "Cell").anchor({1, 1}).pivot({1, 1}).pos(0, 0).size(100, 100).rotation(45);
+    auto* box = cell->addComponent<BoxCollider2D>();
+    box->size = cell.rect()->size();  // canvas units, like the rect
+    box->offset = cell.rect()->rect().center();  // shapes centre on the pivot unless moved onto the rect
+    host.step();
+    // The cell's pivot corner sits at canvas (500, 600); its centre, turned 45 degrees about that corner,
+    // lies 70.7 units straight below it.
+    auto probe = [&](Vector2 screen) {
+        return Physics2D::overlapPoint(cam->screenToWorldPoint({screen.x, screen.y, 0}).xy());
+    };
+    EXPECT_EQ(probe({500, 600 - 70.7f}), box);
+    EXPECT_EQ(probe({500, 600 - 135}), box);
+    EXPECT_EQ(probe({500, 600 - 145}), nullptr);
+    EXPECT_EQ(probe({460, 540}), box);
+    EXPECT_EQ(probe({430, 580}), nullptr);  // inside the unturned square only
 }
 
 TEST_F(Physics2DTest, DisabledInactiveAndDestroyedCollidersNeverHit) {
