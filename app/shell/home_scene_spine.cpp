@@ -2,6 +2,7 @@
 
 #include "services/ad_helper.h"
 #include "services/analytics_helper.h"
+#include "services/scene_audio.h"
 #include "shell/cgame_state.h"
 #include "shell/config_controller.h"
 #include "shell/donot_destroy_on_load.h"
@@ -18,6 +19,7 @@ void buildHomeSceneSpine(engine::World& world) {
     world.createObject("AnalyticsHelper")->addComponent<Tavik::AnalyticsHelper>();
     world.createObject("ConfigController")->addComponent<ConfigController>();
     world.createObject("JobWorker")->addComponent<JobWorker>();
+    buildHomeAudio(world);
     engine::GameObject* first = world.createObject("FirstSceneController");
     first->addComponent<FirstSceneController>();
     first->addComponent<CGameState>();

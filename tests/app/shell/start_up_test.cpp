@@ -111,7 +111,8 @@ TEST_F(StartUpTest, ReloadingTheHomeSceneKeepsTheOriginalRunObjects) {
     DonotDestroyOnLoad* kept = DonotDestroyOnLoad::instance.get();
     GameTimeManager* timer = GameTimeManager::instance.get();
     ASSERT_TRUE(master && kept && timer);
-    ConfigController* config = ConfigController::instance.get();
+    // A Ref, not the address: the new controller may be allocated where the old one was.
+    engine::Ref<ConfigController> config = ConfigController::instance;
 
     h.loadScene(1);
     EXPECT_EQ(GameMaster::instance.get(), master);
@@ -121,7 +122,7 @@ TEST_F(StartUpTest, ReloadingTheHomeSceneKeepsTheOriginalRunObjects) {
     EXPECT_EQ(GameMaster::instance.get(), master);
     EXPECT_EQ(DonotDestroyOnLoad::instance.get(), kept);
     EXPECT_EQ(GameTimeManager::instance.get(), timer);
-    EXPECT_NE(ConfigController::instance.get(), config);
+    EXPECT_FALSE(config);
     EXPECT_TRUE(ConfigController::instance);
     EXPECT_EQ(h.world().findObjectsOfType<GameMaster>().size(), 1u);
     EXPECT_EQ(h.world().findObjectsOfType<DonotDestroyOnLoad>().size(), 1u);
