@@ -13,6 +13,7 @@
 #include "engine/storage/data_folder.h"
 #include "sdk/desktop_stand_ins.h"
 #include "shell/home_scene_spine.h"
+#include "settings_demo.h"
 #include "ui_demo.h"
 
 namespace {
@@ -36,6 +37,7 @@ void registerScenes(engine::World& world) {
     world.scenes().add(0, "Home", [](engine::World& w) {
         buildHomeSceneSpine(w);
         buildUiDemo(w);
+        buildSettingsDemo(w);
     });
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/widget_builder.h"
+#include "services/sound.h"
 
 using namespace engine;
 
@@ -46,7 +47,8 @@ public:
         percent_ = percent_ >= 100 ? 0 : percent_ + 7 > 100 ? 100 : percent_ + 7;
         fill_->setFillAmount(float(percent_) / 100.f);
         label_->setText(std::to_string(percent_) + "%");
-        if (auto* source = getComponent<AudioSource>()) source->playOneShot(AudioClip::named("ui_click"));
+        if (auto* source = getComponent<AudioSource>(); source && Sound::IsEnabled())
+            source->playOneShot(AudioClip::named("ui_click"));
         scaleTo(ring_, TweenArgs().set("scale", Vector3{1.12f, 1.12f, 1}).set("time", 0.12f).set("easetype", "easeOutQuad"));
         scaleTo(ring_, TweenArgs().set("scale", Vector3{1, 1, 1}).set("time", 0.25f).set("delay", 0.12f)
                            .set("easetype", "easeOutBack"));
