@@ -1,0 +1,3 @@
+#include "blockpuzzle/game_play.h"
+
+GamePlayModeType GamePlay::GamePlayMode = GamePlayModeType::classic;
