@@ -9,8 +9,10 @@ BlockBoard BlockBoard::InitializeBlocks(int rows, int columns, const CellTest& e
     for (int r = 0; r < b.rows_; ++r) {
         for (int c = 0; c < b.columns_; ++c) {
             if (!exists(r, c)) continue;
-            b.slots_[static_cast<size_t>(r * kMaxSide + c)] = static_cast<std::int16_t>(b.cells_.size());
+            size_t at = static_cast<size_t>(r * kMaxSide + c);
+            b.slots_[at] = static_cast<std::int16_t>(b.cells_.size());
             b.cells_.push_back({r * b.columns_ + c, r, c, filled && filled(r, c)});
+            b.free_[at] = b.cells_.back().isFilled ? 0 : 1;
         }
     }
     return b;
@@ -32,6 +34,7 @@ bool BlockBoard::setFilled(int row, int column, bool filled) {
     int i = slotOf(row, column);
     if (i < 0) return false;
     cells_[static_cast<size_t>(i)].isFilled = filled;
+    free_[static_cast<size_t>(row * kMaxSide + column)] = filled ? 0 : 1;
     return true;
 }
 

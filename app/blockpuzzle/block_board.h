@@ -3,6 +3,7 @@
 // board of the hivo mode, a 9 x 9 grid of which only some positions are cells. The six-sided board uses
 // sheared (axial) rows and columns: a cell's six neighbours are (r, c +- 1), (r +- 1, c), (r + 1, c - 1) and
 // (r - 1, c + 1), so its lines keep a constant step. It holds the positions where 4 <= r + c <= 12 (61 cells).
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -38,8 +39,10 @@ public:
     }
     // Empty existing cell.
     bool isFree(int row, int column) const {
-        int i = slotOf(row, column);
-        return i >= 0 && !cells_[static_cast<size_t>(i)].isFilled;
+        if (static_cast<unsigned>(row) >= static_cast<unsigned>(rows_) ||
+            static_cast<unsigned>(column) >= static_cast<unsigned>(columns_))
+            return false;
+        return free_[static_cast<size_t>(row * kMaxSide + column)] != 0;
     }
     // False when there is no cell there.
     bool setFilled(int row, int column, bool filled);
@@ -56,5 +59,14 @@ private:
     int rows_ = 0;
     int columns_ = 0;
     std::vector<CellSlotData> cells_;
-    std::vector<std::int16_t> slots_ = std::vector<std::int16_t>(kMaxSide * kMaxSide, -1);  // -> cells_
+    std::array<std::int16_t, kMaxSide * kMaxSide> slots_ = filledWith<std::int16_t>(-1);  // -> cells_
+    // 1 for an existing empty cell: the fit rule's one lookup per cell.
+    std::array<std::uint8_t, kMaxSide * kMaxSide> free_{};
+
+    template <class T>
+    static constexpr std::array<T, kMaxSide * kMaxSide> filledWith(T v) {
+        std::array<T, kMaxSide * kMaxSide> a{};
+        a.fill(v);
+        return a;
+    }
 };
