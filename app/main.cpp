@@ -12,9 +12,7 @@
 #include "engine/storage/assets.h"
 #include "engine/storage/data_folder.h"
 #include "sdk/desktop_stand_ins.h"
-#include "shell/home_scene_spine.h"
-#include "settings_demo.h"
-#include "ui_demo.h"
+#include "app_scenes.h"
 
 namespace {
 
@@ -32,15 +30,6 @@ bool parseInt(const std::string& s, int& out) {
     return true;
 }
 
-void registerScenes(engine::World& world) {
-    // The app's scenes join here as they are written; scene 0 shows the UI demo for now.
-    world.scenes().add(0, "Home", [](engine::World& w) {
-        buildHomeSceneSpine(w);
-        buildUiDemo(w);
-        buildSettingsDemo(w);
-    });
-}
-
 int runHeadless(engine::HeadlessOptions options, const sdk::StandInOptions& standInOptions) {
     engine::World world;
     sdk::DesktopStandIns standIns(standInOptions);
@@ -51,7 +40,7 @@ int runHeadless(engine::HeadlessOptions options, const sdk::StandInOptions& stan
         world.removeSystem(attach);
     });
     runningWorld = &world;
-    registerScenes(world);
+    registerAppScenes(world);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     world.addSystem(engine::Phase::PreUpdate, [] {
@@ -127,7 +116,7 @@ int main(int argc, char** argv) {
     window.assetsDir = engine::assets::root();
     engine::World world;
     sdk::DesktopStandIns standIns(standInOptions);
-    registerScenes(world);
+    registerAppScenes(world);
     return engine::runWindowed(world, window, headlessOptions.scene,
                                [&](engine::SdlHost&) { standIns.attachWindow(world); });
 }

@@ -1,0 +1,15 @@
+#include "app_scenes.h"
+
+#include "engine/core/world.h"
+#include "settings_demo.h"
+#include "shell/home_scene_spine.h"
+#include "ui_demo.h"
+
+void registerAppScenes(engine::World& world) {
+    // The app's scenes join here as they are written; scene 0 shows the UI demo for now.
+    world.scenes().add(0, "Home", [](engine::World& w) {
+        buildHomeSceneSpine(w);
+        buildUiDemo(w);
+        buildSettingsDemo(w);
+    });
+}

@@ -1,0 +1,7 @@
+#pragma once
+// Every scene of the app by build index, for the program and for tests that play the whole app.
+namespace engine {
+class World;
+}
+
+void registerAppScenes(engine::World& world);

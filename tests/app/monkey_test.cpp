@@ -1,0 +1,47 @@
+// Random taps, drags and keys through every scene of the app: nothing may crash, leak or stop the
+// frame loop. The sanitizer build in CI is what gives this test its teeth.
+#include <gtest/gtest.h>
+
+#include "app_scenes.h"
+#include "engine/backend/null/test_host.h"
+#include "engine/core/world.h"
+#include "engine/math/random.h"
+
+namespace {
+
+constexpr int kMaxSceneIndex = 16;
+constexpr int kActionsPerScene = 1500;
+
+void playRandomly(engine::TestHost& host, engine::Random& rng) {
+    auto point = [&] { return engine::Vector2{rng.range(0.f, 720.f), rng.range(0.f, 1280.f)}; };
+    for (int i = 0; i < kActionsPerScene; ++i) {
+        switch (rng.range(0, 10)) {
+            case 0: case 1: case 2: case 3: host.tap(point()); break;
+            case 4: case 5: host.drag(point(), point(), rng.range(1, 12)); break;
+            case 6: host.pressKey(engine::Key::Back); break;
+            case 7: host.pressKey(engine::Key(rng.range(1, int(engine::Key::Count)))); break;
+            case 8: host.typeText("7a"); break;
+            default: host.step(rng.range(1, 30)); break;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(Monkey, RandomPlayThroughEverySceneKeepsTheAppRunning) {
+    engine::TestHost host;
+    registerAppScenes(host.world());
+    engine::Random rng(20261230);
+    int played = 0;
+    for (int scene = 0; scene <= kMaxSceneIndex; ++scene) {
+        if (!host.world().scenes().find(scene)) continue;
+        host.loadScene(scene);
+        playRandomly(host, rng);
+        ++played;
+        // A scene may leave for another by itself; the loop must still run.
+        auto frame = engine::Time::frameCount();
+        host.step(5);
+        EXPECT_EQ(engine::Time::frameCount(), frame + 5) << "scene " << scene;
+    }
+    EXPECT_GT(played, 0);
+}
