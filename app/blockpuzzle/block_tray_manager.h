@@ -1,0 +1,45 @@
+#pragma once
+// The tray of three slots below the board. At the start of a game it restores the saved shapes by name, or
+// deals; after every drop (OnPlacingBlock) it deals three new shapes once all slots are empty, and records
+// which shape sits in which slot in the saved game.
+#include <string>
+#include <vector>
+
+#include "blockpuzzle/shape_template.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/math/random.h"
+
+class GamePlay;
+
+class BlockTrayManager : public engine::Component {
+public:
+    static void Methods(engine::MethodTable<BlockTrayManager>& m) {
+        m.add("OnPlacingBlock", &BlockTrayManager::OnPlacingBlock);
+        m.routine("SlideTrayIn", &BlockTrayManager::SlideTrayIn);
+    }
+
+    // "NextBlocks-Container": three slots, each holding at most one shape as its first child.
+    engine::Ref<engine::GameObject> blockContainer;
+    // The mode's shapes; a copy comes from the template registered at templatePrefix + name.
+    std::vector<ShapeTemplate> blockList;
+    std::string templatePrefix = "BlockShapes/Square/";
+    std::vector<int> shapePool;
+    float moveTime = 0.5f;
+    engine::Ref<GamePlay> gamePlay;
+
+    void Start() override;
+    void startGame();
+    void OnPlacingBlock();
+    void BuildShapePool();
+    engine::Routine SlideTrayIn();
+
+    // The shape in slot s (0 to 2), or null.
+    engine::GameObject* shapeIn(int slot) const;
+
+private:
+    // A copy of template i in the slot at (0, 0, 0), scale 0.6, shown.
+    engine::GameObject* place(int slot, int templateIndex);
+    bool helpRunning() const;
+};
