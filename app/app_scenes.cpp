@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "settings_demo.h"
+#include "shell/dialog_demo.h"
 #include "shell/home_scene_spine.h"
 #include "ui_demo.h"
 
@@ -11,5 +12,6 @@ void registerAppScenes(engine::World& world) {
         buildHomeSceneSpine(w);
         buildUiDemo(w);
         buildSettingsDemo(w);
+        buildDialogDemo(w);
     });
 }
