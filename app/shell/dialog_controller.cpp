@@ -79,8 +79,8 @@ void DialogController::ShowDialog(Dialog* dialog, DialogShow option) {
         });
         pruneDead();
         dialogs.push_back(dialog);
-        if (auto* canvas = dialog->getComponent<engine::Canvas>())
-            canvas->setSortingOrder(kFirstDialogSortingOrder + int(dialogs.size()));
+        if (dialogs.size() == 1) nextSortingOrder_ = kFirstDialogSortingOrder;
+        if (auto* canvas = dialog->getComponent<engine::Canvas>()) canvas->setSortingOrder(nextSortingOrder_++);
     }
     dialog->Show();
     onDialogsOpened.raise();

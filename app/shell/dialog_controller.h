@@ -63,4 +63,5 @@ private:
     Dialog* topLiveEntry() const;
     void pruneDead();
     void showIntCallback(int id) { ShowDialog(id); }
+    int nextSortingOrder_ = 0;  // each dialog pushed draws above the ones before it
 };

@@ -1,8 +1,9 @@
 #include "shell/first_scene_controller.h"
 
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "shell/app_utils.h"
+#include "shell/back_key.h"
+#include "shell/dialog_controller.h"
 #include "shell/secure_prefs.h"
 
 engine::Ref<FirstSceneController> FirstSceneController::instance;
@@ -15,8 +16,8 @@ void FirstSceneController::Awake() {
 }
 
 void FirstSceneController::Update() {
-    if (!engine::Input::getBackKeyDown()) return;
-    // TODO(DialogController, QuitGame): when both exist: if (!DialogController::IsDialogShowing() &&
-    // QuitGame::instance) QuitGame::instance->ShowConfirmDialog(); a missing one counts as "no dialog" and
-    // "nothing to call". ShowConfirmDialog has no effect, so nothing is lost meanwhile.
+    // A press that closed a dialog this frame is used up (BackKey), so it cannot also reach the quit offer.
+    if (!BackKey::Pressed() || DialogController::IsDialogShowing()) return;
+    // TODO(QuitGame): when it exists: if (QuitGame::instance) QuitGame::instance->ShowConfirmDialog(); a
+    // missing one counts as "nothing to call". ShowConfirmDialog has no effect, so nothing is lost meanwhile.
 }

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/render/key.h"
 #include "engine/storage/assets.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
@@ -289,6 +290,10 @@ TEST_F(DialogTest, BackClosesBothVisibleDialogsButNotAHiddenOne) {
     ASSERT_TRUE(hidden);
     EXPECT_TRUE(hidden->IsShowing()) << "the stacked one comes back";
     EXPECT_EQ(stackSize(), 1);
+    engine::Ref<Dialog> next = open(kNoClip, DialogShow::OVER_CURRENT);
+    EXPECT_GT(next->getComponent<engine::Canvas>()->sortingOrder(), hidden->getComponent<engine::Canvas>()->sortingOrder())
+        << "a later dialog draws on top";
+    EXPECT_GT(hidden->getComponent<engine::Canvas>()->sortingOrder(), kDialogOverlaySortingOrder);
 }
 
 TEST_F(DialogTest, ABackPressThatClosedADialogReachesNoLaterHandler) {
