@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -82,7 +83,8 @@ protected:
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         dir = std::filesystem::temp_directory_path() / ("quartet_ui_demo_" + std::to_string(GetParam().first) + "x" +
-                                                        std::to_string(GetParam().second));
+                                                        std::to_string(GetParam().second) + "_" +
+                                                        std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::setDataFolderOverride(dir / "data");

@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -65,7 +66,7 @@ class SpriteRegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = std::filesystem::temp_directory_path() /
-               ("quartet_sprites_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ("quartet_sprites_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "sprites/shapes");

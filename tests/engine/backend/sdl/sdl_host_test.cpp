@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/sdl_host.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -227,7 +228,7 @@ TEST_F(SdlHostTest, QuitEndsTheRunAndRunsTheSaveHookOnce) {
 }
 
 TEST_F(SdlHostTest, FrameLimitWritesTheScreenshot) {
-    auto path = std::filesystem::temp_directory_path() / "quartet_host_shot.png";
+    auto path = std::filesystem::temp_directory_path() / ("quartet_host_shot_" + std::to_string(::getpid()) + ".png");
     std::filesystem::remove(path);
     SdlHostOptions o;
     o.window.hidden = true;

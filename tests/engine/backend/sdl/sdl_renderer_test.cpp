@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -29,7 +30,8 @@ protected:
         renderer = std::make_unique<SdlRenderer>(window->handle(), std::filesystem::path(QUARTET_SOURCE_ASSETS) / "fonts");
         sprites = std::make_unique<SpriteRegistry>(QUARTET_SOURCE_ASSETS);
         dir = std::filesystem::temp_directory_path() /
-              ("quartet_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("quartet_render_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -37,7 +38,8 @@ protected:
     void SetUp() override {
         testing::useDummyVideo();
         dir = std::filesystem::temp_directory_path() /
-              ("quartet_runner_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("quartet_runner_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         setDataFolderOverride(dir / "data");
         RedSquare::quits = RedSquare::frames = 0;
