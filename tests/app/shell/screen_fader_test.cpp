@@ -8,6 +8,7 @@
 #include "engine/render/key.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/widget_builder.h"
 #include "services/scene_audio.h"
@@ -16,6 +17,7 @@
 #include "shell/dialog_controller.h"
 #include "shell/dialog_templates.h"
 #include "shell/goto_scene.h"
+#include "shell/placeholder_scenes.h"
 #include "shell/prefs_cipher.h"
 #include "shell/scene_buttons.h"
 #include "shell/screen_fader.h"
@@ -49,6 +51,9 @@ protected:
                 auto* shortcut = w.createObject("Shortcut")->addComponent<GotoScene>();
                 shortcut->sceneIndex = 1;
                 shortcut->useKeyCode = true;
+                auto* open = engine::ui::button(c, "Open", "Open").pos(0, -150).size(200, 80).add<ButtonOpenDialog>();
+                open->dialogType = DialogType::YesNo;
+                engine::ui::button(c, "Again", "Again").pos(0, -300).size(200, 80).add<ButtonReplay>();
             });
         }
         loads = host.world().sceneLoaded.addScoped([this](int i) { loaded.push_back(i); });
@@ -172,6 +177,35 @@ TEST_F(ScreenFaderTest, ReplayAsksFirstNoKeepsTheSceneYesReloadsIt) {
     ASSERT_TRUE(host.tap(DialogController::instance->current->gameObject()->find("Panel/Yes")));
     host.advance(1.5f);
     EXPECT_EQ(loaded, std::vector<int>{0});
+}
+
+TEST_F(ScreenFaderTest, OpenDialogShowsItsDialogAndReplayWithoutAQuestionReloadsAtOnce) {
+    ASSERT_TRUE(host.tap("Canvas/Open"));
+    EXPECT_TRUE(DialogController::IsDialogShowing(DialogType::YesNo));
+    DialogController::instance->CloseCurrentDialog();
+    host.advance(0.5f);
+    ASSERT_TRUE(host.tap("Canvas/Again"));
+    EXPECT_FALSE(DialogController::IsDialogShowing());
+    host.advance(1.5f);
+    EXPECT_EQ(loaded, std::vector<int>{0});
+}
+
+TEST(PlaceholderScenes, EachShowsItsTitleAndBackFadesHome) {
+    engine::TestHost host;
+    host.registerScene(0, "Home", [](engine::World& w) { w.createObject("HomeMarker"); });
+    registerPlaceholderScenes(host.world());
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        host.loadScene(i);
+        engine::GameObject* title = host.find("Canvas/Band/Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(title->getComponent<engine::Text>()->text().empty());
+        ASSERT_TRUE(host.tap("Canvas/Back"));
+        EXPECT_TRUE(ScreenFader::instance->image->enabled());
+        host.advance(1);
+        EXPECT_EQ(host.world().activeSceneIndex(), 0);
+        EXPECT_FALSE(ScreenFader::instance->image->enabled());
+    }
 }
 
 }  // namespace
