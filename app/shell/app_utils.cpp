@@ -33,7 +33,7 @@ void AppUtils::LoadScene(int sceneIndex, bool useFader) {
     if (useFader) {
         if (engine::Component* fader = sceneFader().get())
             if (fader->callMethod("GotoScene", sceneIndex)) return;
-        // TODO(ScreenFader): until the fader installs itself with SetSceneFader, a faded load switches at once.
+        // No fader in this scene: a faded load switches at once.
     }
     engine::loadScene(sceneIndex);
 }

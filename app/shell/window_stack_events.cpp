@@ -13,7 +13,7 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 
 engine::Component* WindowStackEvents::TransitionOf(engine::GameObject* window) {
     if (!window || window->isDestroyed()) return nullptr;
-    // TODO(WindowTransition): look it up by type once that class exists; it answers these names.
+    // Found by the names it answers, so any transition component serves (WindowTransition is the usual one).
     for (engine::Component* c : window->components())
         if (c->hasMethod("OnWindowAdded") && c->hasMethod("OnWindowRemove")) return c;
     return nullptr;
