@@ -29,7 +29,7 @@ void dialogButton(D* dialog, Node parent, std::string name, std::string_view lab
         .raycastTarget(false);
     auto* button = b.add<engine::Button>();
     engine::Ref<D> self(dialog);
-    // TODO(MyButton): the dialogs' handlers play the click themselves, so these stay plain buttons.
+    // Plain buttons: the dialogs' handlers play the click themselves (a MyButton would click twice).
     dialog->listen(button->onClick, [self, handler] {
         if (D* d = self.get()) (d->*handler)();
     });
