@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/math/ascii_case.h"
+
 namespace engine {
 namespace {
 
@@ -115,20 +117,12 @@ constexpr Named kCurves[] = {
     {"spring", easeSpring},
 };
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 EaseFn findEase(std::string_view name) {
     for (const auto& c : kCurves) {
-        if (equalsNoCase(name, c.name)) return c.fn;
-        if (c.name.starts_with("ease") && equalsNoCase(name, c.name.substr(4))) return c.fn;
+        if (equalsIgnoreCase(name, c.name)) return c.fn;
+        if (c.name.starts_with("ease") && equalsIgnoreCase(name, c.name.substr(4))) return c.fn;
     }
     return nullptr;
 }

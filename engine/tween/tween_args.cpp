@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/core/log.h"
+#include "engine/math/ascii_case.h"
 
 namespace engine {
 namespace {
@@ -11,14 +12,6 @@ std::string lower(std::string_view s) {
     std::string out(s);
     for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 }  // namespace
@@ -30,9 +23,9 @@ EaseFn easeFromName(std::string_view name) {
 }
 
 LoopType loopTypeFromName(std::string_view name) {
-    if (equalsNoCase(name, "none")) return LoopType::None;
-    if (equalsNoCase(name, "loop")) return LoopType::Loop;
-    if (equalsNoCase(name, "pingpong")) return LoopType::PingPong;
+    if (equalsIgnoreCase(name, "none")) return LoopType::None;
+    if (equalsIgnoreCase(name, "loop")) return LoopType::Loop;
+    if (equalsIgnoreCase(name, "pingpong")) return LoopType::PingPong;
     logWarning("tween: unknown loop type '" + std::string(name) + "', using none");
     return LoopType::None;
 }
@@ -55,7 +48,7 @@ TweenArgs& TweenArgs::set(std::string_view key, TweenValue value) {
 
 const TweenValue* TweenArgs::find(std::string_view key) const {
     for (const auto& e : entries_)
-        if (equalsNoCase(e.first, key)) return &e.second;
+        if (equalsIgnoreCase(e.first, key)) return &e.second;
     return nullptr;
 }
 
