@@ -65,7 +65,10 @@ void BlockManager::ResetGame() {
 void BlockManager::InitializeBlocks() {
     engine::logDebug("InitializeBlocks: " + std::to_string(BlockList().size()) + ", " + hashOf(this));
     GameDataManager* data = GameDataManager::instance.get();
-    const std::string filledSprite = blockImage.empty() ? DefaultBlockSprite(GamePlay::GamePlayMode) : blockImage;
+    GamePlay* controller = gamePlay.get();
+    const std::string filledSprite = controller && !controller->blockImage.empty()
+                                         ? controller->blockImage
+                                         : DefaultBlockSprite(GamePlay::GamePlayMode);
     std::vector<engine::Image*> found(static_cast<size_t>(TotalRows * TotalColumns), nullptr);
     auto exists = [&](int r, int c) {
         engine::GameObject* go = gameObject()->find(CellName(r, c));
@@ -93,5 +96,5 @@ void BlockManager::CopyFrom(const engine::Component& original) {
     const auto& o = static_cast<const BlockManager&>(original);
     TotalRows = o.TotalRows;
     TotalColumns = o.TotalColumns;
-    blockImage = o.blockImage;
+    gamePlay = o.gamePlay;
 }

@@ -17,8 +17,9 @@ class BlockManager : public engine::Component {
 public:
     int TotalRows = 10;
     int TotalColumns = 10;
-    // Sprite of a filled cell; empty: the mode's default block sprite.
-    std::string blockImage;
+    // The screen's controller: its blockImage is the sprite of a filled cell (none or empty: the mode's
+    // default block sprite).
+    engine::Ref<GamePlay> gamePlay;
 
     // Logs, sizes the board by GamePlay::GamePlayMode, then InitializeBlocks.
     void Start() override;
