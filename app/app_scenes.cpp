@@ -1,5 +1,6 @@
 #include "app_scenes.h"
 
+#include "blockpuzzle/game_over_screen.h"
 #include "engine/core/world.h"
 #include "settings_demo.h"
 #include "shell/dialog_demo.h"
@@ -18,4 +19,5 @@ void registerAppScenes(engine::World& world) {
         buildDialogDemo(w);
     });
     registerPlaceholderScenes(world);
+    GameOverScreen::Register(world);
 }

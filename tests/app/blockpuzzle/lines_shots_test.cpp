@@ -1,0 +1,121 @@
+// The game-over window drawn by the real SDL software renderer on the dummy video driver, at several window
+// shapes. Set QUARTET_SHOT_DIR to keep the pictures.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "blockpuzzle/game_data_manager.h"
+#include "blockpuzzle/game_over.h"
+#include "blockpuzzle/game_over_screen.h"
+#include "blockpuzzle/game_play.h"
+#include "engine/backend/sdl/sdl_runner.h"
+#include "engine/core/world.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/ui_builder.h"
+#include "shell/game_controller.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Shot {
+    int width = 0, height = 0;
+    int distinctColours = 0;
+    double coveredFraction = 0;  // pixels that differ from the top-left corner's colour
+};
+
+Shot readShot(const fs::path& file) {
+    Shot s;
+    SDL_Surface* png = IMG_Load(file.string().c_str());
+    if (!png) return s;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGB24, 0);
+    s.width = rgb->w;
+    s.height = rgb->h;
+    const auto* base = static_cast<const Uint8*>(rgb->pixels);
+    std::set<Uint32> colours;
+    long covered = 0, total = 0;
+    for (int y = 0; y < rgb->h; y += 3)
+        for (int x = 0; x < rgb->w; x += 3) {
+            const Uint8* p = base + y * rgb->pitch + x * 3;
+            colours.insert(Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | p[2]);
+            covered += (std::abs(p[0] - base[0]) + std::abs(p[1] - base[1]) + std::abs(p[2] - base[2])) > 24;
+            ++total;
+        }
+    s.distinctColours = int(colours.size());
+    s.coveredFraction = double(covered) / double(total);
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(png);
+    return s;
+}
+
+class LinesShot : public ::testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        auto [w, h] = GetParam();
+        dir = fs::temp_directory_path() /
+              ("quartet_lines_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        engine::setDataFolderOverride(dir / "data");
+        engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
+        GamePlay::GamePlayMode = GamePlayModeType::classic;
+    }
+    void TearDown() override {
+        engine::resetDataFolderOverride();
+        fs::remove_all(dir);
+    }
+    // Renders scene 0 for frames and returns the last frame; keeps a copy under QUARTET_SHOT_DIR.
+    Shot render(engine::World& world, const std::string& name, int frames) {
+        auto [w, h] = GetParam();
+        engine::SdlHostOptions o;
+        o.window.width = w;
+        o.window.height = h;
+        o.window.hidden = true;
+        o.assetsDir = QUARTET_SOURCE_ASSETS;
+        o.fixedStep = true;
+        o.maxFrames = frames;
+        o.screenshotPath = (dir / "shot.png").string();
+        EXPECT_EQ(engine::runWindowed(world, o, 0), 0);
+        if (const char* keep = std::getenv("QUARTET_SHOT_DIR"))
+            fs::copy_file(o.screenshotPath, fs::path(keep) / (name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png"),
+                          fs::copy_options::overwrite_existing);
+        return readShot(o.screenshotPath);
+    }
+    fs::path dir;
+};
+
+TEST_P(LinesShot, TheGameOverWindowIsDrawnWholeAtTheWindowSize) {
+    engine::World world;
+    world.scenes().add(0, "Home", [](engine::World& w) {
+        GameOverScreen::Register(w);
+        w.createObject("GameData")->addComponent<GameDataManager>();
+        engine::Camera* cam = engine::ui::mainCamera(w, engine::Color::hex("#1b2033"));
+        auto canvas = engine::ui::canvas(w, "UICanvas", cam);
+        auto* gc = w.createObject("GameController")->addComponent<GameController>();
+        gc->UICanvas = canvas.go();
+        if (engine::GameObject* window = gc->SpawnUIScreen("GameOver", true))
+            window->getComponent<GameOver>()->setScore(GamePlayModeType::classic, 12480, 23150);
+    });
+    Shot s = render(world, "game_over", 150);
+    auto [w, h] = GetParam();
+    EXPECT_EQ(s.width, w);
+    EXPECT_EQ(s.height, h);
+    EXPECT_GT(s.distinctColours, 60);
+    EXPECT_GT(s.coveredFraction, 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, LinesShot,
+                         ::testing::Values(std::pair{720, 1280}, std::pair{1000, 700}, std::pair{450, 800}));
+
+}  // namespace
