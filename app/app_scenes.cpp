@@ -5,6 +5,7 @@
 #include "settings_demo.h"
 #include "shell/dialog_demo.h"
 #include "shell/home_scene_spine.h"
+#include "shell/panel_screens.h"
 #include "shell/placeholder_scenes.h"
 #include "shell/screen_fader.h"
 #include "ui_demo.h"
@@ -20,4 +21,5 @@ void registerAppScenes(engine::World& world) {
     });
     registerPlaceholderScenes(world);
     GameOverScreen::Register(world);
+    registerPanelScreens(world);
 }

@@ -4,6 +4,7 @@
 #include "shell/app_utils.h"
 #include "shell/back_key.h"
 #include "shell/dialog_controller.h"
+#include "shell/quit_game.h"
 #include "shell/secure_prefs.h"
 
 engine::Ref<FirstSceneController> FirstSceneController::instance;
@@ -18,6 +19,6 @@ void FirstSceneController::Awake() {
 void FirstSceneController::Update() {
     // A press that closed a dialog this frame is used up (BackKey), so it cannot also reach the quit offer.
     if (!BackKey::Pressed() || DialogController::IsDialogShowing()) return;
-    // TODO(QuitGame): when it exists: if (QuitGame::instance) QuitGame::instance->ShowConfirmDialog(); a
-    // missing one counts as "nothing to call". ShowConfirmDialog has no effect, so nothing is lost meanwhile.
+    // A scene without QuitGame has nothing to call.
+    if (QuitGame* quit = QuitGame::instance.get()) quit->ShowConfirmDialog();
 }

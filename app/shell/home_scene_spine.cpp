@@ -10,6 +10,7 @@
 #include "shell/game_master.h"
 #include "shell/game_time_manager.h"
 #include "shell/job_worker.h"
+#include "shell/quit_game.h"
 
 void buildHomeSceneSpine(engine::World& world) {
     world.createObject("GameMaster")->addComponent<GameMaster>();
@@ -23,4 +24,5 @@ void buildHomeSceneSpine(engine::World& world) {
     engine::GameObject* first = world.createObject("FirstSceneController");
     first->addComponent<FirstSceneController>();
     first->addComponent<CGameState>();
+    first->addComponent<QuitGame>();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The objects every run needs, created by the home scene's builder: the kept game master, the kept container,
 // the play-time manager, the ads and analytics helpers, the configuration, the job worker, the home audio (scene 0's own, not
-// kept) and the start-up controller.
+// kept) and the start-up controller with the back key's QuitGame.
 #include "engine/core/world.h"
 
 void buildHomeSceneSpine(engine::World& world);

@@ -45,7 +45,9 @@ TEST_F(LocalizationTest, EveryShippedTableHoldsEveryTermTheAppUses) {
         sdk::Localization::setLanguage(lang);
         EXPECT_EQ(sdk::Localization::language(), lang);
         for (const char* term : {"Reach", "RemoveLine_2", "RemoveLine_3", "you_got_keys", "level", "app_name",
-                                 "share_content"}) {
+                                 "share_content", "menu_title", "menu_resume", "menu_restart", "menu_home",
+                                 "menu_ad_notice", "quit_title", "quit_message", "quit_ok", "quit_cancel",
+                                 "leave_title", "leave_message", "leave_ok"}) {
             EXPECT_TRUE(sdk::Localization::hasTerm(term)) << lang << " " << term;
             EXPECT_NE(sdk::Localization::get(term), term) << lang << " " << term;
         }

@@ -139,6 +139,7 @@ TEST_F(StartUpTest, TheBackKeyInTheHomeSceneDoesNothing) {
     size_t roots = size_t(h.world().rootCount());
     h.pressKey(engine::Key::Back);
     h.step();
+    EXPECT_TRUE(h.logs().contains("QuitGame ShowConfirmDialog")) << "it reaches the quit entry point";
     EXPECT_FALSE(h.world().quitRequested());
     EXPECT_EQ(size_t(h.world().rootCount()), roots);
     EXPECT_EQ(h.world().activeSceneIndex(), 0);
