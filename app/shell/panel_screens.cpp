@@ -22,7 +22,7 @@ namespace {
 using engine::ui::Node;
 namespace palette = DialogTemplates::palette;
 
-constexpr float kCardWidth = 560, kCardHeight = 600;
+constexpr float kCardWidth = 560, kCardHeight = 560;
 constexpr float kMenuButtonWidth = 400, kMenuButtonHeight = 104, kMenuButtonGap = 140;
 constexpr float kConfirmWidth = 600, kConfirmHeight = 470;
 // The card drops in from this far above its place.
@@ -135,8 +135,8 @@ Settings* buildGameSettingsPanel(engine::ui::Node parent) {
                       .raycastTarget(false);
     node(header, "Title").stretch(20, 0, 20, 8).text(term("menu_title"), 40, palette::ink).font("OpenSans-Bold")
         .bestFit(24, 40).raycastTarget(false);
-    auto buttons = node(card, "SettingsPanel").stretch(0, 120, 0, 40);
-    auto notice = node(card, "TextAdWillShow").stretch(48, 120, 48, 60).active(false);
+    auto buttons = node(card, "SettingsPanel").stretch(0, 96, 0, 24);
+    auto notice = node(card, "TextAdWillShow").stretch(48, 96, 48, 40).active(false);
     node(notice, "Text").stretch().text(term("menu_ad_notice"), 36, palette::ink).font("OpenSans-Bold")
         .bestFit(22, 36).lineSpacing(1.1f).raycastTarget(false);
     content.active(false);
