@@ -19,11 +19,13 @@ struct PlaceholderScene {
 };
 
 constexpr PlaceholderScene kScenes[] = {
-    {1, "FallingBricks", "Falling Bricks"},
+    {1, "FallingBricks", "Falling Bricks: Play"},
     {2, "SixSidedLevels", "Six-Sided Pieces"},
     {3, "SixSidedGame", "Six-Sided Pieces: Play"},
     {4, "SlidingTileLevels", "Sliding Tiles"},
     {5, "SlidingTileGame", "Sliding Tiles: Play"},
+    {6, "FallingBricksHome", "Falling Bricks"},
+    {7, "FallingBricksLevels", "Falling Bricks: Levels"},
 };
 
 const engine::Color kBackdrop = engine::Color::hex("#1d2340");

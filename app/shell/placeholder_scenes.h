@@ -7,7 +7,7 @@ namespace engine {
 class World;
 }
 
-// Registers scenes 1 to 5 where no scene is registered yet.
+// Registers scenes 1 to 7 where no scene is registered yet.
 void registerPlaceholderScenes(engine::World& world);
 // The stand-in's objects in the world: the kept fader, a camera, and a canvas with the title and "Back".
 void buildPlaceholderScene(engine::World& world, std::string_view title);

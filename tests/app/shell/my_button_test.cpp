@@ -173,7 +173,7 @@ TEST_F(ButtonFamilyTest, CButtonWithTooFewSpritesSkipsTheRestAndSaysSo) {
 
 class RadioGroupTest : public ButtonFamilyTest {
 protected:
-    static constexpr const char* kKey = "demo_speed";
+    static constexpr const char* kKey = "choice_index";
     // Three choices, each a button that selects itself.
     void loadGroup() {
         load([](engine::ui::Node c) {

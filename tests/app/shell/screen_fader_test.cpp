@@ -194,7 +194,7 @@ TEST(PlaceholderScenes, EachShowsItsTitleAndBackFadesHome) {
     engine::TestHost host;
     host.registerScene(0, "Home", [](engine::World& w) { w.createObject("HomeMarker"); });
     registerPlaceholderScenes(host.world());
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= 7; ++i) {
         SCOPED_TRACE(i);
         host.loadScene(i);
         engine::GameObject* title = host.find("Canvas/Band/Title");

@@ -1,19 +1,37 @@
-#include "ui_demo.h"
+// A busy scene of every kind of widget (sliced panels, a grid of tiles, hexagons, a radial fill, wrapped text,
+// a scroll view, tweens and a world sprite above the canvas), played headless and rendered through the real
+// SDL software renderer on the dummy video driver at several window shapes.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/recording_audio_device.h"
+#include "engine/backend/null/test_host.h"
+#include "engine/backend/sdl/sdl_runner.h"
+#include "engine/core/world.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/data_folder.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/regular_polygon.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/sprite_renderer.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/widget_builder.h"
-#include "services/sound.h"
+#include "sdl_test_env.h"
 
 using namespace engine;
 
@@ -32,7 +50,7 @@ const Color row = Color::hex("#3a4260");
 }  // namespace palette
 
 // The Play button fills the ring a step, with a click and a little pop.
-class UiDemoProgress : public Component {
+class WidgetSceneProgress : public Component {
 public:
     void Start() override {
         GameObject* root = gameObject();
@@ -47,8 +65,7 @@ public:
         percent_ = percent_ >= 100 ? 0 : percent_ + 7 > 100 ? 100 : percent_ + 7;
         fill_->setFillAmount(float(percent_) / 100.f);
         label_->setText(std::to_string(percent_) + "%");
-        if (auto* source = getComponent<AudioSource>(); source && Sound::IsEnabled())
-            source->playOneShot(AudioClip::named("ui_click"));
+        if (auto* source = getComponent<AudioSource>()) source->playOneShot(AudioClip::named("ui_click"));
         scaleTo(ring_, TweenArgs().set("scale", Vector3{1.12f, 1.12f, 1}).set("time", 0.12f).set("easetype", "easeOutQuad"));
         scaleTo(ring_, TweenArgs().set("scale", Vector3{1, 1, 1}).set("time", 0.25f).set("delay", 0.12f)
                            .set("easetype", "easeOutBack"));
@@ -62,7 +79,7 @@ private:
 };
 
 // Starts the looping motion once the scene exists, and keeps the world sprite on its place in the layout.
-class UiDemoMotion : public Component {
+class WidgetSceneMotion : public Component {
 public:
     void LateUpdate() override {
         GameObject* spinner = world().find("Spinner");
@@ -105,15 +122,13 @@ void hexagon(GameObject* row, int i, Color c) {
     ui::node(cell, "Shine").stretch(12, 14, 12, 14).hexagon(Color::lerp(c, Color::white(), 0.18f));
 }
 
-}  // namespace
-
-void buildUiDemo(World& world) {
+void buildWidgetScene(World& world) {
     Camera* cam = ui::mainCamera(world, palette::night);
-    auto canvas = ui::canvas(world, "DemoCanvas", cam);
+    auto canvas = ui::canvas(world, "WidgetCanvas", cam);
     // The whole 720 x 1280 layout stays visible in any window shape; the background fills the rest.
     canvas.get<CanvasScaler>()->setScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
-    canvas.add<UiDemoMotion>();
-    canvas.add<UiDemoProgress>();
+    canvas.add<WidgetSceneMotion>();
+    canvas.add<WidgetSceneProgress>();
     canvas.add<AudioSource>();
 
     ui::node(canvas, "Background").stretch().image("demo/background").raycastTarget(false);
@@ -187,3 +202,104 @@ void buildUiDemo(World& world) {
     sr->setSprite("demo/star");
     sr->setSortingOrder(1);
 }
+
+struct Shot {
+    int width = 0, height = 0;
+    int distinctColours = 0;
+    double coveredFraction = 0;  // pixels that differ from the top-left corner's colour
+};
+
+Shot readShot(const std::filesystem::path& file) {
+    Shot s;
+    SDL_Surface* png = IMG_Load(file.string().c_str());
+    if (!png) return s;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGB24, 0);
+    s.width = rgb->w;
+    s.height = rgb->h;
+    const auto* base = static_cast<const Uint8*>(rgb->pixels);
+    std::set<Uint32> colours;
+    long covered = 0, total = 0;
+    for (int y = 0; y < rgb->h; y += 3)
+        for (int x = 0; x < rgb->w; x += 3) {
+            const Uint8* p = base + y * rgb->pitch + x * 3;
+            colours.insert(Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | p[2]);
+            const Uint8* c = base;
+            covered += (std::abs(p[0] - c[0]) + std::abs(p[1] - c[1]) + std::abs(p[2] - c[2])) > 24;
+            ++total;
+        }
+    s.distinctColours = int(colours.size());
+    s.coveredFraction = double(covered) / double(total);
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(png);
+    return s;
+}
+
+TEST(WidgetScene, PlayStepsTheRingWithAClickAndTheListScrolls) {
+    engine::TestHost host;
+    host.registerScene(0, "Demo", [](engine::World& w) { buildWidgetScene(w); });
+    host.loadScene(0);
+    host.step(2);
+    auto* percent = host.find("WidgetCanvas/Content/Progress/Percent")->getComponent<engine::Text>();
+    EXPECT_EQ(percent->text(), "72%");
+    ASSERT_TRUE(host.tap("WidgetCanvas/Content/Play"));
+    host.step();
+    EXPECT_EQ(percent->text(), "79%");
+    auto* audio = engine::recordedAudio(host.world());
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(audio->playCount("ui_click"), 1);
+
+    auto* scroll = host.find("WidgetCanvas/Content/Card/Scroll")->getComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    float before = scroll->verticalNormalizedPosition();
+    engine::GameObject* view = host.find("WidgetCanvas/Content/Card/Scroll");
+    ASSERT_TRUE(host.drag(view, host.screenPointOf(view) + engine::Vector2{0, 150}));
+    host.advance(1);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), before);
+}
+
+class WidgetSceneShot : public ::testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        engine::testing::useDummyVideo();
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        dir = std::filesystem::temp_directory_path() / ("quartet_widget_scene_" + std::to_string(GetParam().first) + "x" +
+                                                        std::to_string(GetParam().second) + "_" +
+                                                        std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::setDataFolderOverride(dir / "data");
+        engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
+    }
+    void TearDown() override {
+        engine::resetDataFolderOverride();
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+};
+
+TEST_P(WidgetSceneShot, RendersTheWholeSceneAtTheWindowSize) {
+    auto [w, h] = GetParam();
+    engine::World world;
+    world.scenes().add(0, "Demo", [](engine::World& wd) { buildWidgetScene(wd); });
+    engine::SdlHostOptions o;
+    o.window.width = w;
+    o.window.height = h;
+    o.window.hidden = true;
+    o.assetsDir = QUARTET_SOURCE_ASSETS;
+    o.fixedStep = true;
+    o.maxFrames = 5;
+    o.screenshotPath = (dir / "shot.png").string();
+    ASSERT_EQ(engine::runWindowed(world, o, 0), 0);
+    Shot s = readShot(o.screenshotPath);
+    EXPECT_EQ(s.width, w);
+    EXPECT_EQ(s.height, h);
+    // Panel, tiles, hexagons, text and the ring: a busy picture, not a cleared screen.
+    EXPECT_GT(s.distinctColours, 200);
+    EXPECT_GT(s.coveredFraction, 0.25);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, WidgetSceneShot,
+                         ::testing::Values(std::pair{720, 1280}, std::pair{1000, 700}, std::pair{500, 1100}));
+
+}  // namespace
