@@ -42,10 +42,10 @@ ui::Node playCard(engine::GameObject* menu, const Mode& m, float x, float y, eng
     card.get<engine::Button>();
     ui::node(card, "Icon").anchor({0, 0.5f}).pos(78, 4).size(104, 104).image(m.icon).raycastTarget(false);
     label(card, "Name", tr(m.term), 34, HomePalette::ink, TextAnchor::LowerLeft)
-        .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, 24).size(160, 52).font("OpenSans-Bold").bestFit(20, 34);
+        .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, 24).size(166, 52).font("OpenSans-Bold").bestFit(18, 32).noWrap();
     auto text = label(card, "Progress", "0/0", 30, HomePalette::gold, TextAnchor::UpperLeft)
-                    .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, -24).size(160, 44).font("OpenSans-Bold")
-                    .bestFit(18, 30);
+                    .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, -24).size(166, 44).font("OpenSans-Bold")
+                    .bestFit(16, 28).noWrap();
     progress = text.text();
     return card;
 }
@@ -58,9 +58,9 @@ void lockedCard(engine::GameObject* menu, const Mode& m, float x, float y, const
         .image(m.icon, engine::Color(1, 1, 1, 0.28f)).raycastTarget(false);
     ui::node(card, "Lock").anchor({0, 0.5f}).pos(78, 4).size(44, 52).image("home/lock").raycastTarget(false);
     label(card, "Name", tr(m.term), 34, HomePalette::faint, TextAnchor::LowerLeft)
-        .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, 24).size(160, 52).font("OpenSans-Bold").bestFit(20, 34);
+        .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, 24).size(166, 52).font("OpenSans-Bold").bestFit(18, 32).noWrap();
     label(card, "Note", tr(noteTerm), 24, HomePalette::faint, TextAnchor::UpperLeft)
-        .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, -24).size(160, 56).bestFit(16, 24);
+        .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, -24).size(166, 56).bestFit(14, 22);
 }
 
 ui::Node heading(engine::GameObject* menu, const char* term, float y) {
@@ -69,9 +69,9 @@ ui::Node heading(engine::GameObject* menu, const char* term, float y) {
 }
 
 ui::Node pill(engine::GameObject* row, const char* name, const char* term, const char* sprite) {
-    auto b = ui::node(row, name).size(206, 88).sliced(sprite);
+    auto b = ui::node(row, name).size(212, 88).sliced(sprite);
     b.get<engine::Button>();
-    label(b, "Text", tr(term), 32, HomePalette::ink).stretch(12, 0, 12, 8).font("OpenSans-Bold").bestFit(18, 32);
+    label(b, "Text", tr(term), 32, HomePalette::ink).stretch(14, 0, 14, 8).font("OpenSans-Bold").bestFit(16, 30).noWrap();
     return b;
 }
 
@@ -83,15 +83,15 @@ engine::GameObject* buildMainScreenWindow(engine::World&) {
     ui::node(root, "Backdrop").stretch().fill(HomePalette::night);
     ui::node(root, "Glow").anchor({0.5f, 1}).pos(0, -250).size(1200, 1200).image("home/glow").raycastTarget(false);
 
-    // Everything sits on the 720 x 1280 column, which the canvas keeps whole in any window shape.
-    auto content = ui::node(root, "Content").size(720, 1280);
-    auto title = ui::node(content, "Title").anchor({0.5f, 1}).pos(0, -118).size(560, 130);
+    // Everything sits on the 720 x 1280 column around the centre, which the canvas keeps whole in any window
+    // shape; the menus are children of the window itself, where the screen looks for them.
+    auto title = ui::node(root, "Title").pos(0, 522).size(560, 130);
     ui::node(title, "Logo").anchor({0, 0.5f}).pos(60, 0).size(104, 104).image("home/logo").raycastTarget(false);
     label(title, "Text", tr("app_name"), 92, HomePalette::ink).stretch(130, 0, 0, 0).font("OpenSans-Bold")
         .bestFit(48, 92);
 
     const float column = kCardWidth / 2 + 8;
-    auto endless = ui::node(content, "Menu-Endless").pos(0, 206).size(720, 420);
+    auto endless = ui::node(root, "Menu-Endless").pos(0, 206).size(720, 420);
     heading(endless, "home_endless", 188);
     const Mode classic{"btn-play-classic", "home/icon_classic", "home_mode_classic"};
     const Mode plus{"btn-play-plus", "home/icon_plus", "home_mode_plus"};
@@ -109,7 +109,7 @@ engine::GameObject* buildMainScreenWindow(engine::World&) {
             &MainScreen::OnPlayDrobixPressed);
     lockedCard(endless, drobix, column, -126, "home_unlock_endless");
 
-    auto levels = ui::node(content, "Menu-Level").pos(0, -196).size(720, 300);
+    auto levels = ui::node(root, "Menu-Level").pos(0, -196).size(720, 300);
     heading(levels, "home_levels", 118);
     const Mode hivoLevel{"btn-play-HivoLevel", "home/icon_hivolevel", "home_mode_hivolevel"};
     const Mode rilvo{"btn-play-Rilvo", "home/icon_rilvo", "home_mode_rilvo"};
@@ -120,11 +120,11 @@ engine::GameObject* buildMainScreenWindow(engine::World&) {
             &MainScreen::OnPlayRilvoBallPressed);
     lockedCard(levels, rilvo, column, -8, "home_locked");
     auto hint = label(levels, "UnlockHint", tr("home_unlock_hint"), 26, HomePalette::muted)
-                    .pos(0, -132).size(620, 76).bestFit(18, 26);
+                    .pos(0, -132).size(560, 76).bestFit(18, 26);
     screen->unlockLevelModeHint = hint.text();
 
     // The lower band stays clear for the banner.
-    auto buttons = ui::node(content, "Buttons").pos(0, -450).size(680, 100).horizontal(18, {}, TextAnchor::MiddleCenter);
+    auto buttons = ui::node(root, "Buttons").pos(0, -450).size(680, 100).horizontal(18, {}, TextAnchor::MiddleCenter);
     auto review = pill(buttons, "btn-review", "home_rate", "shell/button_active");
     onClick(review, screen, &MainScreen::OnReviewPressed);
     screen->btnReview = review.go();
