@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app_scenes.h"
 #include "engine/render/key.h"
 #include "engine/ui/text.h"
 #include "panel_fixture.h"
@@ -10,6 +11,7 @@
 #include "shell/quit_game.h"
 #include "shell/quitconfirm_game.h"
 #include "shell/quitconfirm_play.h"
+#include "shell/prefs_cipher.h"
 
 namespace {
 
@@ -199,6 +201,26 @@ TEST_F(QuitTest, TheWindowsSpeakThePlayersLanguage) {
         host.step();
     }
     sdk::Localization::reset();
+}
+
+TEST(QuitFromTheApp, TheHomeScreensQuitButtonAsksAndOkEndsTheRun) {
+    PrefsCipher::ForgetCachedKey();
+    InputManager::isTouchAvailable = true;
+    {
+        engine::TestHost host;
+        registerAppScenes(host.world());
+        host.loadScene(0);
+        host.advance(0.6f);
+        ASSERT_TRUE(host.tap("UICanvas/MainScreen/Buttons/btn-quit"));
+        host.advance(0.5f);
+        ASSERT_TRUE(host.tap("UICanvas/Quit-Confirm-Game/Content/btn-ok"));
+        host.advance(0.3f);
+        EXPECT_FALSE(host.world().quitRequested());
+        host.advance(0.15f);
+        EXPECT_TRUE(host.world().quitRequested());
+        EXPECT_NE(host.find("UICanvas/MainScreen"), nullptr) << "the home screen stays to the end";
+    }
+    PrefsCipher::ForgetCachedKey();
 }
 
 }  // namespace
