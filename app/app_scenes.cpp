@@ -1,6 +1,7 @@
 #include "app_scenes.h"
 
 #include "blockpuzzle/game_over_screen.h"
+#include "blockpuzzle/tutorial_screens.h"
 #include "engine/core/world.h"
 #include "shell/home_scene.h"
 #include "shell/home_screens.h"
@@ -14,4 +15,5 @@ void registerAppScenes(engine::World& world) {
     registerHomeScreens(world);
     GameOverScreen::Register(world);
     registerPanelScreens(world);
+    registerTutorialScreens(world);
 }

@@ -21,7 +21,7 @@ std::string savedName(int slot) {
 
 bool BlockTrayManager::helpRunning() const {
     GameDataManager* data = GameDataManager::instance.get();
-    return data && data->isHelpRunning != 0;
+    return tutorialTray && data && data->isHelpRunning != 0;
 }
 
 engine::GameObject* BlockTrayManager::shapeIn(int slot) const {
@@ -56,6 +56,7 @@ engine::GameObject* BlockTrayManager::place(int slot, int templateIndex) {
 }
 
 void BlockTrayManager::startGame() {
+    if (tutorialTray) return;
     if (!helpRunning()) {
         int restored = 0;
         for (int s = 0; s < 3; ++s) {

@@ -28,6 +28,9 @@ public:
     std::vector<int> shapePool;
     float moveTime = 0.5f;
     engine::Ref<GamePlay> gamePlay;
+    // Set by the tutorial on its own screen: it fills this tray itself, so startGame deals nothing, and only
+    // here does a running tutorial open the pool to every template.
+    bool tutorialTray = false;
 
     void Start() override;
     void startGame();

@@ -106,7 +106,16 @@ pugi::xml_node GameDataManager::modeElement(GamePlayModeType mode) {
     return {};
 }
 
-pugi::xml_node GameDataManager::getCurrentModeElement() { return modeElement(GamePlay::GamePlayMode); }
+pugi::xml_node GameDataManager::getCurrentModeElement() {
+    if (scratchOn_) return scratchDoc_.child("resources").child("mode");
+    return modeElement(GamePlay::GamePlayMode);
+}
+
+void GameDataManager::BeginScratchGame() {
+    scratchDoc_.reset();
+    CreateModeElement(scratchDoc_.append_child("resources"), GamePlay::GamePlayMode);
+    scratchOn_ = true;
+}
 
 pugi::xml_node GameDataManager::child(const char* name) { return getCurrentModeElement().child(name); }
 

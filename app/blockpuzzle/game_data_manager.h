@@ -52,6 +52,12 @@ public:
     std::string documentText() const;
     const pugi::xml_document& gameDoc() const { return gameDoc_; }
 
+    // The tutorial's game: from Begin to End every current-mode operation works on a fresh scratch "mode"
+    // element that no save stores, so the saved games are neither read nor changed meanwhile.
+    void BeginScratchGame();
+    void EndScratchGame() { scratchOn_ = false; }
+    bool scratchGame() const { return scratchOn_; }
+
 private:
     pugi::xml_node modeElement(GamePlayModeType mode);
     pugi::xml_node child(const char* name);
@@ -61,4 +67,6 @@ private:
     bool completeDocument();
 
     pugi::xml_document gameDoc_;
+    pugi::xml_document scratchDoc_;
+    bool scratchOn_ = false;
 };
