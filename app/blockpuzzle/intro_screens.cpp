@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "blockpuzzle/intro_and_help_screen.h"
+#include "blockpuzzle/intro_screen_fit.h"
 #include "blockpuzzle/shape_template.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -18,7 +19,7 @@ namespace {
 
 using engine::ui::Node;
 
-constexpr float kCardWidth = 640, kCardHeight = 1000;
+constexpr float kCardWidth = 640, kCardHeight = 1060;
 
 std::string tr(std::string_view term) { return sdk::Localization::get(term); }
 
@@ -37,10 +38,11 @@ Card card(const char* name, std::string_view title, std::string_view message) {
     c.root = engine::ui::node(nullptr, name).stretch();
     auto back = engine::ui::node(c.root, "BackLay").stretch().fill(palette::backLay);
     c.card = engine::ui::node(c.root, "Card").size(kCardWidth, kCardHeight).sliced("blockpuzzle/intro_panel");
-    engine::ui::node(c.card, "Title").anchor({0.5f, 1}).pos(0, -96).size(560, 100)
+    c.card.add<IntroScreenFit>()->margin = 24;
+    engine::ui::node(c.card, "Title").anchor({0.5f, 1}).pos(0, -100).size(560, 100)
         .text(title, 58, palette::ink).font("OpenSans-Bold").bestFit(30, 58).noWrap().raycastTarget(false);
-    c.picture = engine::ui::node(c.card, "Picture").pos(0, 130).size(540, 430);
-    engine::ui::node(c.card, "Message").pos(0, -190).size(560, 170)
+    c.picture = engine::ui::node(c.card, "Picture").pos(0, 140).size(540, 430);
+    engine::ui::node(c.card, "Message").pos(0, -178).size(560, 150)
         .text(message, 33, palette::muted).bestFit(22, 33).lineSpacing(1.1f).raycastTarget(false);
     auto* transition = c.root.add<WindowTransition>();
     transition->BackLay = back.image();
@@ -90,8 +92,8 @@ engine::GameObject* buildClassicHelpIntro(engine::World&) {
     shapePicture(board, "Shape", {{0, 0}, {0, 1}}, "yellow", -96, -18, 66);
     engine::ui::node(board, "Hand").pos(-84, -34).size(96, 124).pivot({0.42f, 0.97f})
         .image("blockpuzzle/tutorial_hand").raycastTarget(false);
-    cardButton(c, "Start", tr("intro_start"), "blockpuzzle/button_play", -330, 104, &IntroAndHelpScreen::OnOkClick);
-    cardButton(c, "Skip", tr("intro_skip"), "blockpuzzle/button_secondary", -444, 84, &IntroAndHelpScreen::OnClickSkip);
+    cardButton(c, "Start", tr("intro_start"), "blockpuzzle/button_play", -340, 104, &IntroAndHelpScreen::OnOkClick);
+    cardButton(c, "Skip", tr("intro_skip"), "blockpuzzle/button_secondary", -450, 84, &IntroAndHelpScreen::OnClickSkip);
     return c.root.go();
 }
 
@@ -107,8 +109,8 @@ engine::GameObject* buildClassicHelpIntro3(engine::World&) {
         .raycastTarget(false);
     engine::ui::node(board, "ColumnFrame").pos(72, 0).size(72 + 20, 5 * 72 + 20).sliced("blockpuzzle/tutorial_frame")
         .raycastTarget(false);
-    cardButton(c, "Play", tr("intro_play"), "blockpuzzle/button_play", -330, 104, &IntroAndHelpScreen::OnhelpComplete);
-    cardButton(c, "Tutorial", tr("intro_replay"), "blockpuzzle/button_secondary", -444, 84,
+    cardButton(c, "Play", tr("intro_play"), "blockpuzzle/button_play", -340, 104, &IntroAndHelpScreen::OnhelpComplete);
+    cardButton(c, "Tutorial", tr("intro_replay"), "blockpuzzle/button_secondary", -450, 84,
                &IntroAndHelpScreen::OnTutorialClick);
     return c.root.go();
 }
@@ -123,7 +125,7 @@ engine::GameObject* buildPlusModeIntro(engine::World&) {
     shapePicture(c.picture, "JRight", CellsFromPattern({"#..", "###"}), "pink", -170, -100, kCell);
     shapePicture(c.picture, "Rect2x3", CellsFromPattern({"###", "###"}), "yellow", 0, -100, kCell);
     shapePicture(c.picture, "ZV", CellsFromPattern({".#", "##", "#."}), "teal", 170, -126, kCell);
-    cardButton(c, "Play", tr("intro_play"), "blockpuzzle/button_play", -380, 110,
+    cardButton(c, "Play", tr("intro_play"), "blockpuzzle/button_play", -390, 110,
                &IntroAndHelpScreen::OnPlusModeIntroScreen);
     return c.root.go();
 }

@@ -6,6 +6,7 @@
 #include "blockpuzzle/block_tray_manager.h"
 #include "blockpuzzle/classic_help_gameplay.h"
 #include "blockpuzzle/intro_and_help_screen.h"
+#include "blockpuzzle/intro_screen_fit.h"
 #include "blockpuzzle/intro_screens.h"
 #include "blockpuzzle/shape_templates.h"
 #include "blockpuzzle/tutorial_board.h"
@@ -53,7 +54,8 @@ engine::GameObject* BuildHelpScreen(engine::World&) {
     auto root = engine::ui::node(nullptr, "GamePlay_help").stretch().fill(IntroScreens::palette::backLay);
     // The tutorial first: its Awake takes the tray and the saved game over before anything of the screen starts.
     auto* help = root.add<ClassicHelp_Gameplay>();
-    auto content = engine::ui::node(root, "GamePlay-Content").stretch();
+    auto content = engine::ui::node(root, "GamePlay-Content").size(720, 1280);
+    content.add<IntroScreenFit>();
 
     engine::ui::node(content, "Title").anchor({0.5f, 1}).pos(0, -64).size(420, 70)
         .text(tr("tutorial_title"), 44, kInk).font("OpenSans-Bold").bestFit(24, 44).noWrap().raycastTarget(false);
