@@ -9,6 +9,7 @@
 // the tutorial's own board (TutorialBoard).
 #include <string>
 
+#include "blockpuzzle/game_play.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
@@ -18,7 +19,7 @@ class BlockManager;
 class BlockTrayManager;
 class TutorialHand;
 
-class ClassicHelp_Gameplay : public engine::Component {
+class ClassicHelp_Gameplay : public engine::Component, public GamePlayHelpHooks {
 public:
     static void Methods(engine::MethodTable<ClassicHelp_Gameplay>& m) {
         m.add("PlaceObject", &ClassicHelp_Gameplay::PlaceObject);
@@ -56,16 +57,16 @@ public:
 
     // An empty tray gets the step's three shapes (only the demonstrated slot can be picked up); a tray left with
     // two shapes moves them to the left and gets shape 2 on the right. Any other tray stays as it is.
-    void PlaceObject();
+    void PlaceObject() override;
     // The step's line lit and open to drops, every other cell dimmed and closed.
     void ChangeBlockColor();
     void HandAnimation();
     void RepeatHandAnimation();
-    void StophandAnimation();
+    void StophandAnimation() override;
     // Row done: the texts between the steps, and the second step 1 s later.
-    void OnRowComplete();
+    void OnRowComplete() override;
     // Column done: the last text, and the end 1 s later.
-    void OnColumnComplete();
+    void OnColumnComplete() override;
     // The second step: column 2 lit, the tray emptied and refilled 0.2 s later, the hand 1 s later.
     void ResetBlockContainer();
     // Closes the tutorial screen, clears the tutorial flag and opens "Classic_HelpIntro_3".

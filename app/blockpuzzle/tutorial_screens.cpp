@@ -5,6 +5,8 @@
 #include "blockpuzzle/block_manager.h"
 #include "blockpuzzle/block_tray_manager.h"
 #include "blockpuzzle/classic_help_gameplay.h"
+#include "blockpuzzle/destroy_block.h"
+#include "blockpuzzle/game_play.h"
 #include "blockpuzzle/intro_and_help_screen.h"
 #include "blockpuzzle/intro_screen_fit.h"
 #include "blockpuzzle/intro_screens.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/ui_builder.h"
 #include "engine/ui/widget_builder.h"
 #include "sdk/i18n/localization.h"
+#include "services/sound_bank.h"
 
 namespace TutorialScreens {
 
@@ -26,6 +29,8 @@ constexpr float kBoardY = 20;
 constexpr float kBoardSide = 10 * BlockShapes::kCell + 40;
 constexpr float kTrayY = -460;
 constexpr float kTextsY = 455;
+// The shape under a finger floats this far above it (world units), as on the game screens.
+constexpr float kTouchOffsetY = 1.6f;
 
 std::string tr(std::string_view term) { return sdk::Localization::get(term); }
 
@@ -54,6 +59,8 @@ engine::GameObject* BuildHelpScreen(engine::World&) {
     auto root = engine::ui::node(nullptr, "GamePlay_help").stretch().fill(IntroScreens::palette::backLay);
     // The tutorial first: its Awake takes the tray and the saved game over before anything of the screen starts.
     auto* help = root.add<ClassicHelp_Gameplay>();
+    // The block game controller, beside the tutorial so that it hands it the drops, drags and full lines.
+    auto* play = root.add<GamePlay>();
     auto content = engine::ui::node(root, "GamePlay-Content").size(720, 1280);
     content.add<IntroScreenFit>();
 
@@ -66,6 +73,14 @@ engine::GameObject* BuildHelpScreen(engine::World&) {
     auto cells = engine::ui::node(board, "Cells").size(10 * BlockShapes::kCell, 10 * BlockShapes::kCell);
     BlockManager::BuildCells(cells, GamePlayModeType::classic);
     auto* blocks = cells.add<BlockManager>();
+    blocks->gamePlay = play;
+
+    // Debris of cleared cells flies from here and falls below the board.
+    auto blast = engine::ui::node(content, "BlastLayer").pos(0, kBoardY).size(kBoardSide, kBoardSide);
+    auto sample = engine::ui::node(blast, "SampleBlock").size(BlockShapes::kCell, BlockShapes::kCell)
+                      .image(BlockManager::DefaultBlockSprite(GamePlayModeType::classic)).raycastTarget(false)
+                      .active(false);
+    sample.add<DestroyBlock>();
 
     // Turned a quarter round the board's centre, the frame around row 2 stands around column 2.
     auto frame = engine::ui::node(content, "img-rect").pos(0, kBoardY).size(kBoardSide, kBoardSide);
@@ -83,6 +98,10 @@ engine::GameObject* BuildHelpScreen(engine::World&) {
     engine::ui::node(skip, "Text").stretch(10, 0, 10, 6).text(tr("intro_skip"), 30, kInk).font("OpenSans-Bold")
         .bestFit(18, 30).noWrap().raycastTarget(false);
 
+    auto effects = engine::ui::node(content, "Effects").stretch();
+    auto popup = engine::ui::node(effects, "PopupScore").size(240, 80).text("+0", 52, kCheer).font("OpenSans-Bold")
+                     .noWrap().raycastTarget(false).active(false);
+
     auto hand = engine::ui::node(content, "img-hand").size(96, 124).pivot({0.42f, 0.97f})
                     .image("blockpuzzle/tutorial_hand").raycastTarget(false).active(false);
     hand.add<TutorialHand>();
@@ -92,8 +111,23 @@ engine::GameObject* BuildHelpScreen(engine::World&) {
     trayManager->blockList = TutorialBoard::Shapes();
     trayManager->templatePrefix = TutorialBoard::TemplatePrefix();
 
+    trayManager->gamePlay = play;
+
     help->blockManager = blocks;
     help->blockTrayManager = trayManager;
+
+    play->blockManager = blocks;
+    play->blockTrayManager = trayManager;
+    play->blockTouchOffset = {0, kTouchOffsetY, 0};
+    play->blockImage = BlockManager::DefaultBlockSprite(GamePlayModeType::classic);
+    play->slotImage = BlockManager::SlotSprite(GamePlayModeType::classic);
+    play->dynamiteImage = play->blockImage;
+    play->content = effects.go();
+    play->popupScoreTxt = popup.text();
+    play->sampleBlock = sample.go();
+    play->SFX_BlockPlace = SoundBank::clip("block_place");
+    for (const char* n : {"line_single_1", "line_single_2", "line_single_3"})
+        play->SFX_SingleLine.push_back(SoundBank::clip(n));
 
     auto* screen = root.add<IntroAndHelpScreen>();
     engine::Ref<IntroAndHelpScreen> self(screen);

@@ -4,9 +4,12 @@
 // puzzle's shapes registered.
 #include <string>
 
+#include "blockpuzzle/block_manager.h"
+#include "blockpuzzle/block_tray_manager.h"
 #include "blockpuzzle/game_data_manager.h"
 #include "blockpuzzle/game_play.h"
 #include "blockpuzzle/input_manager.h"
+#include "blockpuzzle/shape_template.h"
 #include "blockpuzzle/shape_templates.h"
 #include "blockpuzzle/tutorial_screens.h"
 #include "engine/core/world.h"
@@ -32,6 +35,25 @@ inline void buildHome(engine::World& w) {
     engine::Camera* camera = engine::ui::mainCamera(w, engine::Color::hex("#1b2033"));
     engine::ui::Node canvas = engine::ui::canvas(w, "UICanvas", camera);
     w.createObject("GameController")->addComponent<GameController>()->UICanvas = canvas.go();
+}
+
+// The classic game screen as the tutorial's neighbours see it: its board and tray read the saved game.
+inline engine::GameObject* buildClassicGame(engine::World&) {
+    auto root = engine::ui::node(nullptr, "GamePlay").stretch();
+    auto content = root.child("GamePlay-Content").size(720, 1280);
+    auto* play = root.add<GamePlay>();
+    auto board = content.child("Board").pos(0, 60).size(680, 680);
+    BlockManager::BuildCells(board, GamePlayModeType::classic);
+    auto* cells = board.add<BlockManager>();
+    cells->gamePlay = play;
+    auto box = content.child("NextBlocks-Container").pos(0, -450).size(660, 210);
+    for (int s = 0; s < 3; ++s) box.child("objcontainer_" + std::to_string(s)).pos(-220.f + 220.f * s, 0).size(200, 200);
+    auto* tray = content.add<BlockTrayManager>();
+    tray->blockContainer = box.go();
+    tray->blockList = SquareShapeTemplates();
+    play->blockManager = cells;
+    play->blockTrayManager = tray;
+    return root.go();
 }
 
 inline void resetStatics() {
