@@ -1,0 +1,56 @@
+// Scene 0 as the program registers it, with every window template the app ships.
+#include "app_scenes.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/backend/null/test_host.h"
+#include "engine/core/world.h"
+#include "engine/storage/assets.h"
+#include "engine/ui/text.h"
+#include "shell/game_controller.h"
+#include "shell/main_screen.h"
+
+namespace {
+
+class AppScenesTest : public ::testing::Test {
+protected:
+    AppScenesTest() {
+        oldRoot_ = engine::assets::root();
+        engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
+        registerAppScenes(host.world());
+    }
+    ~AppScenesTest() override { engine::assets::setRoot(oldRoot_); }
+    engine::TestHost host;
+
+private:
+    std::filesystem::path oldRoot_;
+};
+
+TEST_F(AppScenesTest, TheHomeSceneOpensTheHomeWindowOnTheStack) {
+    host.loadScene(0);
+    host.step();
+    GameController* gc = GameController::instance.get();
+    ASSERT_NE(gc, nullptr);
+    ASSERT_EQ(gc->WindowStack.size(), 1u);
+    engine::GameObject* home = gc->PeekWindow();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->name(), "MainScreen");
+    EXPECT_NE(home->getComponent<MainScreen>(), nullptr);
+    EXPECT_EQ(home->transform()->parent()->gameObject(), gc->UICanvas.get());
+
+    ASSERT_TRUE(host.tap("UICanvas/MainScreen/Buttons/btn-quit"));
+    ASSERT_EQ(gc->WindowStack.size(), 2u);
+    EXPECT_EQ(gc->PeekWindow()->name(), "Quit-Confirm-Game");
+}
+
+TEST_F(AppScenesTest, TheFallingBricksButtonReachesItsHomeScene) {
+    host.settings().setInt("modeLocked", 0);
+    host.loadScene(0);
+    host.step();
+    ASSERT_TRUE(host.tap("UICanvas/MainScreen/Menu-Endless/btn-play-Drobix"));
+    host.step();
+    EXPECT_EQ(host.world().activeSceneIndex(), 6);
+    ASSERT_NE(host.find("Canvas/Band/Title"), nullptr);
+}
+
+}  // namespace
