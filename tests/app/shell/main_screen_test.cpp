@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,7 +70,8 @@ protected:
         registerHomeScreens(host.world());
         auto& t = host.world().templates();
         for (const char* n : {"GamePlay", "GamePlay_help", "GamePlay_hivo", "PlusModeIntroScreen", "Quit-Confirm-Game"})
-            t.add(std::string("UIScreens/") + n, [n](engine::World&) {
+            t.add(std::string("UIScreens/") + n, [this, n](engine::World&) {
+                modeAtOpen[n] = GamePlay::GamePlayMode;
                 return engine::ui::node(nullptr, std::string(n) + " stand-in").stretch().go();
             });
         host.registerScene(0, "Home", buildHomeScene);
@@ -119,6 +121,8 @@ protected:
     }
     int clicks() { return engine::recordedAudio(host.world())->playCount("ui_click"); }
 
+    // The block-puzzle mode in force when each stand-in window was made.
+    std::map<std::string, GamePlayModeType> modeAtOpen;
     engine::TestHost host;
     sdk::AdNetwork network;
     sdk::AdNetwork::Scope scope{network};
@@ -344,6 +348,17 @@ TEST_F(MainScreenTest, TheFirstClassicGameRunsTheTutorialAndOpensTheOtherModesFo
     EXPECT_EQ(GameDataManager::instance->isHelpRunning, 0) << "a later classic game runs no tutorial";
 }
 
+TEST_F(MainScreenTest, ThePlusModeIsInForceWhenEitherPlusWindowIsMade) {
+    host.settings().setInt("modeLocked", 0);
+    open();
+    ASSERT_EQ(GamePlay::GamePlayMode, GamePlayModeType::hivo) << "the progress labels leave the last mode read";
+    ASSERT_TRUE(tap("Menu-Endless/btn-play-plus"));
+    EXPECT_EQ(modeAtOpen.at("PlusModeIntroScreen"), GamePlayModeType::plus);
+    host.advance(0.35f);
+    ASSERT_TRUE(tap("Menu-Endless/btn-play-plus"));
+    EXPECT_EQ(modeAtOpen.at("GamePlay"), GamePlayModeType::plus);
+}
+
 TEST_F(MainScreenTest, TheHivoWindowIsTheSixSidedTemplateNamedGamePlay) {
     host.settings().setInt("modeLocked", 0);
     open();
@@ -352,6 +367,7 @@ TEST_F(MainScreenTest, TheHivoWindowIsTheSixSidedTemplateNamedGamePlay) {
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->name(), "GamePlay");
     EXPECT_EQ(top->templatePath(), "UIScreens/GamePlay_hivo");
+    EXPECT_EQ(modeAtOpen.at("GamePlay_hivo"), GamePlayModeType::hivo);
     EXPECT_EQ(host.find("UICanvas/GamePlay"), top);
 }
 
@@ -373,7 +389,18 @@ TEST_F(MainScreenTest, RateOpensTheStorePageMoreOpensTheDeveloperPageQuitAsksFir
 }
 
 TEST_F(MainScreenTest, ASecondTapWithinTheGatesBlockIsIgnored) {
+    host.settings().setInt("modeLocked", 0);
     open();
+    ASSERT_TRUE(tap("Menu-Endless/btn-play-plus"));
+    host.advance(0.1f);
+    tap("Menu-Endless/btn-play-plus");
+    host.step();
+    EXPECT_EQ(stack(), (Names{"MainScreen", "PlusModeIntroScreen"})) << "one intro, no game screen";
+    EXPECT_EQ(modes(), Names{"plus"});
+    EXPECT_EQ(clicks(), 1);
+    host.advance(0.25f);
+    sdk::Links::clearOpened();
+    engine::recordedAudio(host.world())->clearEvents();
     ASSERT_TRUE(tap("Buttons/btn-more"));
     host.advance(0.1f);
     tap("Buttons/btn-more");
