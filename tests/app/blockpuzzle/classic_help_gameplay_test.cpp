@@ -225,6 +225,66 @@ TEST_F(TutorialTest, TheHandShowsTheLeftShapeTheWayToItsCellEveryFourSeconds) {
     EXPECT_TRUE(hand()->activeSelf());
 }
 
+TEST_F(TutorialTest, BothStepsPlayedByDragAndDropEndOnTheTutorialEndScreenAndTheCleanClassicGame) {
+    start(kSavedClassicGame);
+    const std::string classicBefore = classicElement();
+    openTutorial();
+    until(2.5f);
+    ASSERT_TRUE(hand()->activeSelf());
+
+    // Step one: the left shape onto the cell the hand points at; the row fills and clears.
+    dropOn(TutorialBoard::kRowSlot, TutorialBoard::kRowTarget.rowID, TutorialBoard::kRowTarget.columnId);
+    EXPECT_FALSE(hand()->activeSelf());  // the drag put it away
+    stepFrames(2);
+    for (int c = 0; c < 10; ++c) EXPECT_FALSE(board()->board().cellAt(2, c)->isFilled) << c;
+    EXPECT_EQ(shownTexts(), (Names{"txt-help2", "txt-help3"}));
+    EXPECT_EQ(trayNames(), (Names{"HelpSquare2(Clone)", "HelpCorner2(Clone)", "HelpCorner2(Clone)"}));
+    EXPECT_EQ(pickable(), (std::vector<bool>{true, true, true}));
+    EXPECT_GT(play()->Score, 0);
+
+    // Step two, a second later: column 2 lit, a fresh tray, only the right shape to pick, the hand again.
+    stepFrames(60 + 14);
+    EXPECT_EQ(shownTexts(), Names{"txt-help4"});
+    expectLit(false, TutorialBoard::kLitColumn);
+    EXPECT_EQ(trayNames(), kStepTwoTray);
+    EXPECT_EQ(pickable(), (std::vector<bool>{false, false, true}));
+    stepFrames(60);
+    ASSERT_TRUE(hand()->activeSelf());
+    for (int s : {0, 1}) {
+        host.pointerDown(host.screenPointOf(slot(s)));
+        EXPECT_FALSE(play()->isDragging) << s;
+        host.pointerUp(host.screenPointOf(slot(s)));
+    }
+    dropOn(TutorialBoard::kColumnSlot, TutorialBoard::kColumnTarget.rowID, TutorialBoard::kColumnTarget.columnId);
+    stepFrames(2);
+    EXPECT_EQ(shownTexts(), Names{"txt-help5"});
+    EXPECT_FALSE(part("img-rect")->activeSelf());
+    for (int r = 0; r < 10; ++r) EXPECT_FALSE(board()->board().cellAt(r, 2)->isFilled) << r;
+
+    // A second later the tutorial is over.
+    stepFrames(70);
+    EXPECT_EQ(host.find("UICanvas/GamePlay_help"), nullptr);
+    EXPECT_EQ(data()->isHelpRunning, 0);
+    ASSERT_NE(GameController::instance->PeekWindow(), nullptr);
+    EXPECT_EQ(GameController::instance->PeekWindow()->name(), "Classic_HelpIntro_3");
+    // Nothing of it reached the saved classic game, in memory or stored.
+    EXPECT_EQ(classicElement(), classicBefore);
+    EXPECT_EQ(host.settings().getString("GameData", "<absent>"), savedText_);
+    EXPECT_EQ(host.settings().getInt("lastscore_classic", -1), -1);
+
+    // Play: the classic game opens on the saved game as it was.
+    host.advance(0.6f);
+    ASSERT_TRUE(host.tap("UICanvas/Classic_HelpIntro_3/Card/Play"));
+    host.step(2);
+    engine::GameObject* game = host.find("UICanvas/GamePlay");
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(filledCells(game->getComponentInChildren<BlockManager>()), (std::vector<std::pair<int, int>>{{9, 9}}));
+    EXPECT_EQ(game->getComponent<GamePlay>()->Score, 120);
+    auto* tray = game->getComponentInChildren<BlockTrayManager>();
+    EXPECT_EQ(tray->shapeIn(0)->name(), "Single(Clone)");
+    EXPECT_EQ(tray->shapeIn(2)->name(), "Line2H(Clone)");
+}
+
 TEST_F(TutorialTest, ADropOffTheLitRowGoesBackToItsSlotAndTheHandStaysAway) {
     start();
     openTutorial();
