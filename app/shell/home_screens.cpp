@@ -61,6 +61,8 @@ void lockedCard(engine::GameObject* menu, const Mode& m, float x, float y, const
         .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, 24).size(166, 52).font("OpenSans-Bold").bestFit(18, 32).noWrap();
     label(card, "Note", tr(noteTerm), 24, HomePalette::faint, TextAnchor::UpperLeft)
         .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, -24).size(166, 56).bestFit(14, 22);
+    // A window made during a frame draws once before it starts; it then looks as it does for most players.
+    card.active(false);
 }
 
 ui::Node heading(engine::GameObject* menu, const char* term, float y) {
@@ -122,12 +124,14 @@ engine::GameObject* buildMainScreenWindow(engine::World&) {
     auto hint = label(levels, "UnlockHint", tr("home_unlock_hint"), 26, HomePalette::muted)
                     .pos(0, -132).size(560, 76).bestFit(18, 26);
     screen->unlockLevelModeHint = hint.text();
+    hint.active(false);
 
     // The lower band stays clear for the banner.
     auto buttons = ui::node(root, "Buttons").pos(0, -450).size(680, 100).horizontal(18, {}, TextAnchor::MiddleCenter);
     auto review = pill(buttons, "btn-review", "home_rate", "shell/button_active");
     onClick(review, screen, &MainScreen::OnReviewPressed);
     screen->btnReview = review.go();
+    review.active(false);
     onClick(pill(buttons, "btn-more", "home_more", "shell/button_active"), screen, &MainScreen::OnMorePressed);
     onClick(pill(buttons, "btn-quit", "home_quit", "shell/button_inactive"), screen, &MainScreen::OnQuitPressed);
     return root.go();
