@@ -1,6 +1,7 @@
 #include "app_scenes.h"
 
 #include "blockpuzzle/game_over_screen.h"
+#include "blockpuzzle/game_play_screens.h"
 #include "blockpuzzle/tutorial_screens.h"
 #include "engine/core/world.h"
 #include "shell/home_scene.h"
@@ -15,5 +16,6 @@ void registerAppScenes(engine::World& world) {
     registerHomeScreens(world);
     GameOverScreen::Register(world);
     registerPanelScreens(world);
+    registerBlockPuzzleScreens(world);
     registerTutorialScreens(world);
 }
