@@ -219,6 +219,7 @@ TEST_F(PlayScreenTest, EachDropFillsScoresAndStoresTheGame) {
         for (auto [r, c] : d.cells)
             EXPECT_EQ(board()->imageAt(r, c)->sprite(), &engine::Sprites::get(play()->blockImage));
         EXPECT_EQ(play()->Score, d.score);
+        host.advance(0.5f);  // the label counts up to it
         EXPECT_EQ(play()->txtScore->text(), std::to_string(d.score));
         EXPECT_EQ(play()->TotalMoves, ++moves);
         EXPECT_EQ(host.settings().getInt("lastscore_classic", -1), d.score);
