@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/backend/null/test_host.h"
 #include "engine/core/world.h"
 #include "engine/storage/assets.h"
@@ -52,5 +55,45 @@ TEST_F(AppScenesTest, TheFallingBricksButtonReachesItsHomeScene) {
     EXPECT_EQ(host.world().activeSceneIndex(), 6);
     ASSERT_NE(host.find("Canvas/Band/Title"), nullptr);
 }
+
+struct ModeCase {
+    const char* name;
+    std::function<void(engine::SettingsStore&)> store;
+    const char* button;
+    const char* window;  // the top window after the tap
+};
+
+class AppSceneModes : public AppScenesTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(AppSceneModes, EachPlayButtonOpensItsShippedWindow) {
+    GetParam().store(host.settings());
+    host.loadScene(0);
+    host.step();
+    ASSERT_TRUE(host.tap(std::string("UICanvas/MainScreen/Menu-Endless/") + GetParam().button));
+    host.step(3);
+    GameController* gc = GameController::instance.get();
+    ASSERT_NE(gc->PeekWindow(), nullptr);
+    EXPECT_EQ(gc->PeekWindow()->name(), GetParam().window);
+    EXPECT_FALSE(host.logs().contains("no window template"));
+}
+
+void playedClassic(engine::SettingsStore& s) {
+    s.setInt("modeLocked", 0);
+    s.setInt("Classic_playedBefore", 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, AppSceneModes,
+    ::testing::Values(ModeCase{"FirstClassic", [](engine::SettingsStore&) {}, "btn-play-classic", "GamePlay_help"},
+                      ModeCase{"LaterClassic", playedClassic, "btn-play-classic", "GamePlay"},
+                      ModeCase{"FirstPlus", playedClassic, "btn-play-plus", "PlusModeIntroScreen"},
+                      ModeCase{"LaterPlus",
+                               [](engine::SettingsStore& s) {
+                                   playedClassic(s);
+                                   s.setInt("Plus_playedbefore", 1);
+                               },
+                               "btn-play-plus", "GamePlay"},
+                      ModeCase{"Hivo", playedClassic, "btn-play-Hivo", "GamePlay"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
