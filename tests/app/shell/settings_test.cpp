@@ -1,9 +1,11 @@
 #include <string>
 
+#include "app_scenes.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "panel_fixture.h"
+#include "shell/prefs_cipher.h"
 
 namespace {
 
@@ -302,6 +304,62 @@ TEST_F(PanelTest, AScreenWithoutAMenuButtonStillGetsAWorkingMenu) {
     host.advance(0.5f);
     EXPECT_FALSE(m->isMenuOpen);
     EXPECT_FALSE(shows(m->SettingContent.get()));
+}
+
+}  // namespace
+
+namespace {
+
+using panel_test::Names;
+
+// The shipped home scene and game screens, with the menu as the game screen template builds it.
+TEST(SettingsInTheApp, TheGameScreensMenuRestartsTheGameAndGoesHome) {
+    PrefsCipher::ForgetCachedKey();
+    InputManager::isTouchAvailable = true;
+    GamePlay::GamePlayMode = GamePlayModeType::classic;
+    const double now = 1700000000.0;
+    engine::Clock::setWallClock([now] { return now; });
+    sdk::AdNetwork network;
+    sdk::AdNetwork::Scope scope{network};
+    {
+        engine::TestHost host;
+        registerAppScenes(host.world());
+        host.loadScene(0);
+        host.advance(0.6f);
+        engine::Prefs::SetFloat(Tavik::AdHelper::kLastAdKey, float(now));  // no ad due
+        GameController* gc = GameController::instance.get();
+        ASSERT_NE(gc, nullptr);
+        // As the classic play button does (the home screen leaves another mode in force when it starts).
+        GamePlay::GamePlayMode = GamePlayModeType::classic;
+        engine::Ref<engine::GameObject> first = gc->SpawnUIScreen("GamePlay", true);
+        host.advance(0.6f);
+        const std::string menuButton = "UICanvas/GamePlay/GamePlay-Content/TopBar/btn-menu";
+        const std::string card = "UICanvas/GamePlay/Settings-Screen-GamePlay/Content/Card/SettingsPanel/";
+        auto names = [gc] {
+            Names out;
+            for (auto& w : gc->WindowStack) out.push_back(w ? w->name() : "(gone)");
+            return out;
+        };
+
+        ASSERT_TRUE(host.tap(menuButton));
+        host.advance(0.8f);
+        EXPECT_EQ(names(), (Names{"GamePlay", "Settings-Screen-GamePlay"}));
+        ASSERT_TRUE(host.tap(card + "btn-restart"));
+        host.advance(0.6f);
+        EXPECT_EQ(names(), Names{"GamePlay"});
+        EXPECT_FALSE(first) << "a fresh game screen";
+
+        ASSERT_TRUE(host.tap(menuButton));
+        host.advance(0.8f);
+        ASSERT_TRUE(host.tap(card + "btn-home"));
+        host.step(2);
+        EXPECT_EQ(names(), Names{"MainScreen"});
+        host.advance(0.6f);
+        EXPECT_EQ(host.find("UICanvas/GamePlay"), nullptr);
+        EXPECT_NE(host.find("UICanvas/MainScreen"), nullptr);
+    }
+    engine::Clock::resetWallClock();
+    PrefsCipher::ForgetCachedKey();
 }
 
 }  // namespace
