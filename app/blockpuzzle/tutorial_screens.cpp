@@ -7,6 +7,7 @@
 #include "blockpuzzle/classic_help_gameplay.h"
 #include "blockpuzzle/destroy_block.h"
 #include "blockpuzzle/game_play.h"
+#include "blockpuzzle/game_play_screens.h"
 #include "blockpuzzle/intro_and_help_screen.h"
 #include "blockpuzzle/intro_screen_fit.h"
 #include "blockpuzzle/intro_screens.h"
@@ -29,8 +30,6 @@ constexpr float kBoardY = 20;
 constexpr float kBoardSide = 10 * BlockShapes::kCell + 40;
 constexpr float kTrayY = -460;
 constexpr float kTextsY = 455;
-// The shape under a finger floats this far above it (world units), as on the game screens.
-constexpr float kTouchOffsetY = 1.6f;
 
 std::string tr(std::string_view term) { return sdk::Localization::get(term); }
 
@@ -118,7 +117,7 @@ engine::GameObject* BuildHelpScreen(engine::World&) {
 
     play->blockManager = blocks;
     play->blockTrayManager = trayManager;
-    play->blockTouchOffset = {0, kTouchOffsetY, 0};
+    play->blockTouchOffset = {0, GamePlayScreens::kTouchOffsetY, 0};
     play->blockImage = BlockManager::DefaultBlockSprite(GamePlayModeType::classic);
     play->slotImage = BlockManager::SlotSprite(GamePlayModeType::classic);
     play->dynamiteImage = play->blockImage;

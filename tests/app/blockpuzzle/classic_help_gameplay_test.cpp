@@ -49,7 +49,6 @@ protected:
         oldAssets_ = engine::assets::root();
         engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
         tutorial_test::registerTemplates(host.world());
-        host.world().templates().add("UIScreens/GamePlay", tutorial_test::buildClassicGame);
         host.registerScene(0, "Home", tutorial_test::buildHome);
     }
     ~TutorialTest() override {
@@ -142,24 +141,8 @@ protected:
 
     // Presses on the slot, drags so that the lifted shape's anchor comes over the cell, and releases there.
     void dropOn(int s, int row, int column) {
-        engine::Camera* camera = engine::Camera::main();
-        engine::Vector2 press = host.screenPointOf(slot(s));
-        host.pointerDown(press);
-        ++elapsed_;
-        engine::GameObject* shape = slot(s)->child(0);
-        ASSERT_NE(shape, nullptr) << "slot " << s << " is empty";
-        ASSERT_TRUE(play()->isDragging) << "slot " << s << " did not lift its shape";
-        engine::Vector3 finger = camera->screenToWorldPoint({press.x, press.y, 0});
-        engine::Vector3 anchor = shape->find("ColliderObject")->transform()->position();
-        engine::Vector3 target = cell(row, column)->transform()->position();
-        engine::Vector3 to = target - (anchor - finger);
-        engine::Vector2 release = camera->worldToScreenPoint({to.x, to.y, 0}).xy();
-        for (int i = 1; i <= 8; ++i) {
-            host.pointerMove(engine::Vector2::lerp(press, release, i / 8.f));
-            ++elapsed_;
-        }
-        host.pointerUp(release);
-        ++elapsed_;
+        ASSERT_NE(slot(s)->child(0), nullptr) << "slot " << s << " is empty";
+        elapsed_ += tutorial_test::dropShape(host, slot(s), cell(row, column)->gameObject());
     }
 
     engine::TestHost host;

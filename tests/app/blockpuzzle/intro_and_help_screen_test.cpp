@@ -29,7 +29,6 @@ protected:
         oldAssets_ = engine::assets::root();
         engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
         tutorial_test::registerTemplates(host.world());
-        host.world().templates().add("UIScreens/GamePlay", tutorial_test::buildClassicGame);
         host.world().templates().add("UIScreens/MainScreen", homeWindow);
         host.registerScene(0, "Home", tutorial_test::buildHome);
         host.loadScene(0);

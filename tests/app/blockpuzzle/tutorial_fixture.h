@@ -1,17 +1,15 @@
 #pragma once
 // The home scene as the tutorial sees it: the saved games, the touch gate, the home audio, analytics, a main
-// camera with the window canvas "UICanvas" and the window stack; the tutorial's templates and the block
-// puzzle's shapes registered.
+// camera with the window canvas "UICanvas" and the window stack; the game screens and the tutorial's templates
+// registered; and a player's drop.
 #include <string>
 
-#include "blockpuzzle/block_manager.h"
-#include "blockpuzzle/block_tray_manager.h"
 #include "blockpuzzle/game_data_manager.h"
 #include "blockpuzzle/game_play.h"
+#include "blockpuzzle/game_play_screens.h"
 #include "blockpuzzle/input_manager.h"
-#include "blockpuzzle/shape_template.h"
-#include "blockpuzzle/shape_templates.h"
 #include "blockpuzzle/tutorial_screens.h"
+#include "engine/backend/null/test_host.h"
 #include "engine/core/world.h"
 #include "engine/math/random.h"
 #include "engine/ui/camera.h"
@@ -22,9 +20,10 @@
 
 namespace tutorial_test {
 
+// The game screens (and every shape) and the tutorial's templates.
 inline void registerTemplates(engine::World& w) {
+    registerBlockPuzzleScreens(w);
     registerTutorialScreens(w);
-    BlockShapes::RegisterTemplates(w.templates());
 }
 
 inline void buildHome(engine::World& w) {
@@ -37,23 +36,26 @@ inline void buildHome(engine::World& w) {
     w.createObject("GameController")->addComponent<GameController>()->UICanvas = canvas.go();
 }
 
-// The classic game screen as the tutorial's neighbours see it: its board and tray read the saved game.
-inline engine::GameObject* buildClassicGame(engine::World&) {
-    auto root = engine::ui::node(nullptr, "GamePlay").stretch();
-    auto content = root.child("GamePlay-Content").size(720, 1280);
-    auto* play = root.add<GamePlay>();
-    auto board = content.child("Board").pos(0, 60).size(680, 680);
-    BlockManager::BuildCells(board, GamePlayModeType::classic);
-    auto* cells = board.add<BlockManager>();
-    cells->gamePlay = play;
-    auto box = content.child("NextBlocks-Container").pos(0, -450).size(660, 210);
-    for (int s = 0; s < 3; ++s) box.child("objcontainer_" + std::to_string(s)).pos(-220.f + 220.f * s, 0).size(200, 200);
-    auto* tray = content.add<BlockTrayManager>();
-    tray->blockContainer = box.go();
-    tray->blockList = SquareShapeTemplates();
-    play->blockManager = cells;
-    play->blockTrayManager = tray;
-    return root.go();
+// Presses on the slot, drags so that the lifted shape's anchor comes over the target cell and releases there, as
+// a player would; returns the frames it stepped.
+inline int dropShape(engine::TestHost& host, engine::GameObject* slot, engine::GameObject* target) {
+    engine::Camera* camera = engine::Camera::main();
+    engine::Vector2 press = host.screenPointOf(slot);
+    host.pointerDown(press);
+    engine::GameObject* shape = slot->child(0);
+    engine::GameObject* anchorObject = shape ? shape->find("ColliderObject") : nullptr;
+    if (!camera || !anchorObject) {
+        host.pointerUp(press);
+        return 2;
+    }
+    engine::Vector3 finger = camera->screenToWorldPoint({press.x, press.y, 0});
+    engine::Vector3 anchor = anchorObject->transform()->position();
+    engine::Vector3 to = target->transform()->position() - (anchor - finger);
+    engine::Vector2 release = camera->worldToScreenPoint({to.x, to.y, 0}).xy();
+    constexpr int kMoves = 8;
+    for (int i = 1; i <= kMoves; ++i) host.pointerMove(engine::Vector2::lerp(press, release, float(i) / kMoves));
+    host.pointerUp(release);
+    return kMoves + 2;
 }
 
 inline void resetStatics() {

@@ -1,0 +1,97 @@
+// The tutorial and the plus intro inside the program's home scene, reached from the home window's play cards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app_scenes.h"
+#include "blockpuzzle/block_manager.h"
+#include "blockpuzzle/block_tray_manager.h"
+#include "blockpuzzle/classic_help_gameplay.h"
+#include "blockpuzzle/tutorial_board.h"
+#include "engine/backend/null/null_render_binding.h"
+#include "engine/storage/assets.h"
+#include "shell/prefs_cipher.h"
+#include "tutorial_fixture.h"
+
+namespace {
+
+class TutorialInAppTest : public ::testing::Test {
+protected:
+    TutorialInAppTest() {
+        tutorial_test::resetStatics();
+        PrefsCipher::ForgetCachedKey();
+        oldRoot_ = engine::assets::root();
+        engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
+        registerAppScenes(host.world());
+    }
+    void start() {
+        host.loadScene(0);
+        host.advance(0.6f);
+    }
+    ~TutorialInAppTest() override {
+        engine::assets::setRoot(oldRoot_);
+        tutorial_test::resetStatics();
+        PrefsCipher::ForgetCachedKey();
+    }
+    std::string top() {
+        engine::GameObject* w = GameController::instance ? GameController::instance->PeekWindow() : nullptr;
+        return w ? w->name() : "";
+    }
+    engine::GameObject* slotOf(engine::GameObject* screen, int s) {
+        return screen->find("GamePlay-Content/NextBlocks-Container")->child(s);
+    }
+
+    engine::TestHost host;
+    engine::NullRenderBinding render{host.world(), {720, 1280, 96, {}}};
+    std::filesystem::path oldRoot_;
+};
+
+TEST_F(TutorialInAppTest, TheFirstClassicPlayRunsTheTutorialThenTheGameStartsEmpty) {
+    start();
+    ASSERT_TRUE(host.tap("UICanvas/MainScreen/Menu-Endless/btn-play-classic"));
+    host.step();
+    ASSERT_EQ(top(), "GamePlay_help");
+    engine::GameObject* screen = GameController::instance->PeekWindow();
+    auto* help = screen->getComponent<ClassicHelp_Gameplay>();
+    ASSERT_NE(help, nullptr);
+    BlockManager* board = help->blockManager.get();
+    host.advance(2);
+
+    tutorial_test::dropShape(host, slotOf(screen, TutorialBoard::kRowSlot),
+                             board->imageAt(TutorialBoard::kRowTarget.rowID, TutorialBoard::kRowTarget.columnId)
+                                 ->gameObject());
+    host.advance(2.5f);
+    ASSERT_EQ(help->helpMode, "Verticle");
+    tutorial_test::dropShape(host, slotOf(screen, TutorialBoard::kColumnSlot),
+                             board->imageAt(TutorialBoard::kColumnTarget.rowID, TutorialBoard::kColumnTarget.columnId)
+                                 ->gameObject());
+    host.advance(1.6f);
+    ASSERT_EQ(top(), "Classic_HelpIntro_3");
+    EXPECT_EQ(GameDataManager::instance->isHelpRunning, 0);
+
+    ASSERT_TRUE(host.tap("UICanvas/Classic_HelpIntro_3/Card/Play"));
+    host.step(2);
+    ASSERT_EQ(top(), "GamePlay");
+    engine::GameObject* game = GameController::instance->PeekWindow();
+    EXPECT_EQ(game->getComponentInChildren<BlockManager>()->board().filledCount(), 0);
+    auto* tray = game->getComponentInChildren<BlockTrayManager>();
+    for (int s = 0; s < 3; ++s) {
+        ASSERT_NE(tray->shapeIn(s), nullptr) << s;
+        EXPECT_FALSE(tray->shapeIn(s)->name().starts_with("Help")) << s;
+    }
+}
+
+TEST_F(TutorialInAppTest, TheFirstPlusPlayShowsTheIntroThenAPlusGame) {
+    host.settings().setInt("modeLocked", 0);  // the plus card is open once a classic game has been played
+    start();
+    ASSERT_TRUE(host.tap("UICanvas/MainScreen/Menu-Endless/btn-play-plus"));
+    host.advance(0.6f);
+    ASSERT_EQ(top(), "PlusModeIntroScreen");
+    ASSERT_TRUE(host.tap("UICanvas/PlusModeIntroScreen/Card/Play"));
+    host.step(2);
+    EXPECT_EQ(top(), "GamePlay");
+    EXPECT_EQ(GamePlay::GamePlayMode, GamePlayModeType::plus);
+}
+
+}  // namespace
