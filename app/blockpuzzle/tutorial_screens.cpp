@@ -63,8 +63,10 @@ engine::GameObject* BuildHelpScreen(engine::World&) {
     auto content = engine::ui::node(root, "GamePlay-Content").size(720, 1280);
     content.add<IntroScreenFit>();
 
-    engine::ui::node(content, "Title").anchor({0.5f, 1}).pos(0, -64).size(420, 70)
-        .text(tr("tutorial_title"), 44, kInk).font("OpenSans-Bold").bestFit(24, 44).noWrap().raycastTarget(false);
+    // A header bar: the title on the left, the skip button on the right, both in line with the texts below.
+    engine::ui::node(content, "Title").anchor({0, 1}).pivot({0, 0.5f}).pos(34, -64).size(440, 70)
+        .text(tr("tutorial_title"), 44, kInk, engine::TextAnchor::MiddleLeft).font("OpenSans-Bold").bestFit(24, 44)
+        .noWrap().raycastTarget(false);
     helpTexts(content);
 
     auto board = engine::ui::node(content, "Board").pos(0, kBoardY).size(kBoardSide, kBoardSide)
@@ -92,9 +94,9 @@ engine::GameObject* BuildHelpScreen(engine::World&) {
         engine::ui::node(tray, "objcontainer_" + std::to_string(s)).pos(-220.f + 220.f * s, 0).size(200, 200)
             .sliced("blockpuzzle/tray_slot");
 
-    auto skip = engine::ui::button(content, "Skip", "", "blockpuzzle/button_secondary").anchor({1, 1}).pos(-110, -64)
-                    .size(170, 70).sliced("blockpuzzle/button_secondary");
-    engine::ui::node(skip, "Text").stretch(10, 0, 10, 6).text(tr("intro_skip"), 30, kInk).font("OpenSans-Bold")
+    auto skip = engine::ui::button(content, "Skip", "", "blockpuzzle/button_secondary").anchor({1, 1}).pos(-134, -64)
+                    .size(200, 70).sliced("blockpuzzle/button_secondary");
+    engine::ui::node(skip, "Text").stretch(14, 0, 14, 6).text(tr("intro_skip"), 30, kInk).font("OpenSans-Bold")
         .bestFit(18, 30).noWrap().raycastTarget(false);
 
     auto effects = engine::ui::node(content, "Effects").stretch();

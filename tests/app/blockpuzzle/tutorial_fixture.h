@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/math/random.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/ui_builder.h"
 #include "services/analytics_helper.h"
 #include "services/scene_audio.h"
@@ -33,6 +34,8 @@ inline void buildHome(engine::World& w) {
     w.createObject("AnalyticsHelper")->addComponent<Tavik::AnalyticsHelper>();
     engine::Camera* camera = engine::ui::mainCamera(w, engine::Color::hex("#1b2033"));
     engine::ui::Node canvas = engine::ui::canvas(w, "UICanvas", camera);
+    // As in the program: the whole 720 x 1280 column stays visible in any window shape.
+    canvas.get<engine::CanvasScaler>()->setScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     w.createObject("GameController")->addComponent<GameController>()->UICanvas = canvas.go();
 }
 
