@@ -160,8 +160,11 @@ engine::Routine GamePlay::AnimateScoreText(int lastScore, int points) {
     if (!label) co_return;
     label->transform()->setLocalScale({1.2f, 1.2f, 1.2f});
     const int step = LineRules::ScoreCountStep(points);
-    // Score is read at every step: a gain made meanwhile is counted too.
-    for (long long count = lastScore; count <= Score; count += step) {
+    // Each count runs to its own gain. A drop's count and its lines' count start in the same frame: bound by
+    // the growing Score, the drop's one-point steps would take over from the lines' count when that one ends,
+    // set the label back and tick up for seconds.
+    const long long target = static_cast<long long>(lastScore) + points;
+    for (long long count = lastScore; count <= target; count += step) {
         label->setText(std::to_string(count));
         co_await engine::WaitSeconds{0.001f};
         if (!label) co_return;

@@ -1,5 +1,5 @@
-// The game-over window drawn by the real SDL software renderer on the dummy video driver, at several window
-// shapes. Set QUARTET_SHOT_DIR to keep the pictures.
+// The game-over window and a line clear in progress drawn by the real SDL software renderer on the dummy video
+// driver, at several window shapes. Set QUARTET_SHOT_DIR to keep the pictures.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -10,14 +10,18 @@
 #include <set>
 #include <string>
 
+#include "blockpuzzle/block_manager.h"
 #include "blockpuzzle/game_data_manager.h"
 #include "blockpuzzle/game_over.h"
 #include "blockpuzzle/game_over_screen.h"
 #include "blockpuzzle/game_play.h"
+#include "blockpuzzle/game_play_screens.h"
+#include "blockpuzzle/input_manager.h"
 #include "engine/backend/sdl/sdl_runner.h"
 #include "engine/core/world.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/ui_builder.h"
 #include "shell/game_controller.h"
@@ -113,6 +117,66 @@ TEST_P(LinesShot, TheGameOverWindowIsDrawnWholeAtTheWindowSize) {
     EXPECT_EQ(s.height, h);
     EXPECT_GT(s.distinctColours, 60);
     EXPECT_GT(s.coveredFraction, 0.2);
+}
+
+// Starts the clearing of the board's full lines a few frames after the screen opened, as a drop would.
+class ClearSoon : public engine::Component {
+public:
+    int frames = 8;
+    void Update() override {
+        if (--frames != 0) return;
+        GamePlay* gp = nullptr;
+        for (const char* name : {"UICanvas/GamePlay", "UICanvas/GamePlay_hivo"})
+            if (engine::GameObject* go = engine::findGameObject(name)) gp = go->getComponent<GamePlay>();
+        if (!gp) return;
+        if (engine::Image* cell = gp->blockManager->imageAt(4, 4)) gp->lastPlacedPosition = cell->transform()->position();
+        gp->startRoutine(gp->ShowScorePopup(30, 0));
+        gp->startRoutine(gp->UpdateScore(30));
+        gp->startRoutine(gp->CheckForRowColumn());
+    }
+};
+
+void buildClearScene(engine::World& w, GamePlayModeType mode) {
+    registerBlockPuzzleScreens(w);
+    GamePlay::GamePlayMode = mode;
+    w.createObject("InputManager")->addComponent<InputManager>();
+    // The saved game the screen restores: the manager reads the store once the scene is built.
+    const bool hex = mode == GamePlayModeType::hivo;
+    std::string doc = "<resources>";
+    for (int m = 0; m < 3; ++m) {
+        doc += "<mode modeId=\"" + std::to_string(m) + "\"><totalScore score=\"5210\"/><currentScore score=\"1840\"/>";
+        for (int s = 1; s <= 3; ++s)
+            doc += "<suggestedObject" + std::to_string(s) + " objectName=\"" +
+                   (hex ? (s == 2 ? "HexTriangleDown(Clone)" : "HexLine3Row(Clone)")
+                        : (s == 2 ? "Square2(Clone)" : "Corner3TL(Clone)")) + "\"/>";
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < 10; ++c) {
+                // Square: rows 4 and 5 and column 4 full, scattered blocks elsewhere. Six-sided: row 4 and the
+                // slanted line r + c = 8 full.
+                bool full = hex ? (r == 4 || r + c == 8) : (r == 4 || r == 5 || c == 4);
+                if (full || (r * 3 + c * 5) % 7 == 0)
+                    doc += "<block row=\"" + std::to_string(r) + "\" col=\"" + std::to_string(c) + "\"/>";
+            }
+        doc += "</mode>";
+    }
+    engine::Prefs::SetString(GameDataManager::kKey, doc + "</resources>");
+    w.createObject("GameData")->addComponent<GameDataManager>();
+    engine::Camera* cam = engine::ui::mainCamera(w, engine::Color::hex("#1b2033"));
+    auto canvas = engine::ui::canvas(w, "UICanvas", cam);
+    auto* gc = w.createObject("GameController")->addComponent<GameController>();
+    gc->UICanvas = canvas.go();
+    gc->SpawnUIScreen(hex ? "GamePlay_hivo" : "GamePlay", true);
+    w.createObject("ClearSoon")->addComponent<ClearSoon>();
+}
+
+TEST_P(LinesShot, ALineClearInProgressShowsDebrisBannerAndPoints) {
+    for (GamePlayModeType mode : {GamePlayModeType::classic, GamePlayModeType::hivo}) {
+        engine::World world;
+        world.scenes().add(0, "Home", [mode](engine::World& w) { buildClearScene(w, mode); });
+        Shot s = render(world, mode == GamePlayModeType::hivo ? "clear_hivo" : "clear_square", 8 + 16);
+        EXPECT_GT(s.distinctColours, 60);
+        EXPECT_GT(s.coveredFraction, 0.2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, LinesShot,
