@@ -7,6 +7,7 @@
 #include "blockpuzzle/destroy_block.h"
 #include "blockpuzzle/game_play.h"
 #include "blockpuzzle/grid_tile.h"
+#include "blockpuzzle/line_rules.h"
 #include "blockpuzzle/play_area_fit.h"
 #include "blockpuzzle/row_column_data.h"
 #include "blockpuzzle/shape_template.h"
@@ -147,8 +148,8 @@ engine::GameObject* buildScreen(engine::World&, const ScreenLook& look, bool six
     play->txtGameOverReason = reason.text();
     play->gameOverBackground = dim.go();
     if (sixSided) {
-        play->column1List = HivoColumn1List();
-        play->column2List = HivoColumn2List();
+        play->column1List = LineRules::CheckedLineList(HivoColumn1List(), "column1List");
+        play->column2List = LineRules::CheckedLineList(HivoColumn2List(), "column2List");
     }
     play->SFX_BlockPlace = SoundBank::clip("block_place");
     play->SFX_GameOver = SoundBank::clip("game_over");
