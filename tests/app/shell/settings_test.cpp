@@ -6,6 +6,8 @@
 #include "engine/ui/text.h"
 #include "panel_fixture.h"
 #include "shell/prefs_cipher.h"
+#include "engine/audio/audio_service.h"
+#include "engine/storage/assets.h"
 
 namespace {
 
@@ -321,8 +323,11 @@ TEST(SettingsInTheApp, TheGameScreensMenuRestartsTheGameAndGoesHome) {
     engine::Clock::setWallClock([now] { return now; });
     sdk::AdNetwork network;
     sdk::AdNetwork::Scope scope{network};
+    const std::filesystem::path oldRoot = engine::assets::root();
+    engine::assets::setRoot(QUARTET_SOURCE_ASSETS);  // the click sound
     {
         engine::TestHost host;
+        auto clicks = [&host] { return engine::recordedAudio(host.world())->playCount("ui_click"); };
         registerAppScenes(host.world());
         host.loadScene(0);
         host.advance(0.6f);
@@ -344,20 +349,24 @@ TEST(SettingsInTheApp, TheGameScreensMenuRestartsTheGameAndGoesHome) {
         ASSERT_TRUE(host.tap(menuButton));
         host.advance(0.8f);
         EXPECT_EQ(names(), (Names{"GamePlay", "Settings-Screen-GamePlay"}));
+        EXPECT_EQ(clicks(), 1);
         ASSERT_TRUE(host.tap(card + "btn-restart"));
         host.advance(0.6f);
         EXPECT_EQ(names(), Names{"GamePlay"});
         EXPECT_FALSE(first) << "a fresh game screen";
+        EXPECT_EQ(clicks(), 3) << "the restart button's click, and the closing menu's own";
 
         ASSERT_TRUE(host.tap(menuButton));
         host.advance(0.8f);
         ASSERT_TRUE(host.tap(card + "btn-home"));
         host.step(2);
         EXPECT_EQ(names(), Names{"MainScreen"});
+        EXPECT_EQ(clicks(), 6);
         host.advance(0.6f);
         EXPECT_EQ(host.find("UICanvas/GamePlay"), nullptr);
         EXPECT_NE(host.find("UICanvas/MainScreen"), nullptr);
     }
+    engine::assets::setRoot(oldRoot);
     engine::Clock::resetWallClock();
     PrefsCipher::ForgetCachedKey();
 }
