@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
+#include <vector>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -136,7 +138,9 @@ public:
     }
 };
 
-void buildClearScene(engine::World& w, GamePlayModeType mode) {
+// The game screen of a mode restored from a stored game whose filled cells `filled` picks.
+void buildGameScene(engine::World& w, GamePlayModeType mode, const std::function<bool(int, int)>& filled,
+                    const std::vector<std::string>& tray) {
     registerBlockPuzzleScreens(w);
     GamePlay::GamePlayMode = mode;
     w.createObject("InputManager")->addComponent<InputManager>();
@@ -146,17 +150,10 @@ void buildClearScene(engine::World& w, GamePlayModeType mode) {
     for (int m = 0; m < 3; ++m) {
         doc += "<mode modeId=\"" + std::to_string(m) + "\"><totalScore score=\"5210\"/><currentScore score=\"1840\"/>";
         for (int s = 1; s <= 3; ++s)
-            doc += "<suggestedObject" + std::to_string(s) + " objectName=\"" +
-                   (hex ? (s == 2 ? "HexTriangleDown(Clone)" : "HexLine3Row(Clone)")
-                        : (s == 2 ? "Square2(Clone)" : "Corner3TL(Clone)")) + "\"/>";
+            doc += "<suggestedObject" + std::to_string(s) + " objectName=\"" + tray[size_t(s - 1)] + "\"/>";
         for (int r = 0; r < 10; ++r)
-            for (int c = 0; c < 10; ++c) {
-                // Square: rows 4 and 5 and column 4 full, scattered blocks elsewhere. Six-sided: row 4 and the
-                // slanted line r + c = 8 full.
-                bool full = hex ? (r == 4 || r + c == 8) : (r == 4 || r == 5 || c == 4);
-                if (full || (r * 3 + c * 5) % 7 == 0)
-                    doc += "<block row=\"" + std::to_string(r) + "\" col=\"" + std::to_string(c) + "\"/>";
-            }
+            for (int c = 0; c < 10; ++c)
+                if (filled(r, c)) doc += "<block row=\"" + std::to_string(r) + "\" col=\"" + std::to_string(c) + "\"/>";
         doc += "</mode>";
     }
     engine::Prefs::SetString(GameDataManager::kKey, doc + "</resources>");
@@ -166,6 +163,17 @@ void buildClearScene(engine::World& w, GamePlayModeType mode) {
     auto* gc = w.createObject("GameController")->addComponent<GameController>();
     gc->UICanvas = canvas.go();
     gc->SpawnUIScreen(hex ? "GamePlay_hivo" : "GamePlay", true);
+}
+
+void buildClearScene(engine::World& w, GamePlayModeType mode) {
+    const bool hex = mode == GamePlayModeType::hivo;
+    // Square: rows 4 and 5 and column 4 full, scattered blocks elsewhere. Six-sided: row 4 and the slanted line
+    // r + c = 8 full.
+    buildGameScene(
+        w, mode,
+        [hex](int r, int c) { return (hex ? (r == 4 || r + c == 8) : (r == 4 || r == 5 || c == 4)) || (r * 3 + c * 5) % 7 == 0; },
+        hex ? std::vector<std::string>{"HexLine3Row(Clone)", "HexTriangleDown(Clone)", "HexLine3Row(Clone)"}
+            : std::vector<std::string>{"Corner3TL(Clone)", "Square2(Clone)", "Corner3TL(Clone)"});
     w.createObject("ClearSoon")->addComponent<ClearSoon>();
 }
 
@@ -176,6 +184,21 @@ TEST_P(LinesShot, ALineClearInProgressShowsDebrisBannerAndPoints) {
         Shot s = render(world, mode == GamePlayModeType::hivo ? "clear_hivo" : "clear_square", 8 + 16);
         EXPECT_GT(s.distinctColours, 60);
         EXPECT_GT(s.coveredFraction, 0.2);
+    }
+}
+
+TEST_P(LinesShot, AGameThatCannotGoOnShowsItsBannerThenTheGameOverWindow) {
+    // A stored board on which the tray's 3 x 3 square fits nowhere: it ends right after it is restored.
+    for (int frames : {70, 260}) {
+        engine::World world;
+        world.scenes().add(0, "Home", [](engine::World& w) {
+            GameOverScreen::Register(w);
+            buildGameScene(w, GamePlayModeType::classic, [](int r, int c) { return (r + c) % 3 != 0; },
+                           {"", "Square3(Clone)", ""});
+        });
+        Shot s = render(world, frames < 100 ? "no_space" : "game_over_in_game", frames);
+        EXPECT_GT(s.distinctColours, 60);
+        EXPECT_GT(s.coveredFraction, 0.1);  // dimmed: much of it is close to the corner's colour
     }
 }
 
