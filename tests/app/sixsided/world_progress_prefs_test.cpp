@@ -67,7 +67,9 @@ TEST(WorldProgressPrefsStore, TheLevelIsKeptEncipheredUnderItsKeyAndSurvivesARes
     EXPECT_EQ(WorldProgressPrefs::UnlockedLevelKey(3), "unlocked_level_world_3");
     SecurePrefs::SetInt("unlocked_level_world_1", 17);
     std::string raw = host.settings().getString("unlocked_level_world_1", "<absent>");
-    EXPECT_EQ(raw.find("17"), std::string::npos) << raw;
+    // Two digits turn up in random base64 now and then, so look for the sealed form, not for their absence.
+    EXPECT_EQ(raw.rfind("v1:", 0), 0u) << raw;
+    EXPECT_NE(raw, "17");
     host.reopenSettings();
     PrefsCipher::ForgetCachedKey();
     EXPECT_EQ(WorldProgressPrefs::GetUnlockedLevel(1), 17);
