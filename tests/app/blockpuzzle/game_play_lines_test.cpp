@@ -276,3 +276,39 @@ TEST_F(LinesGame, TheTutorialScreenWritesNoScoresButTheRecordFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace lines_test;
+
+// The tutorial as the game screen sees it: it records what it is told.
+class HelpSpy : public engine::Component, public GamePlayHelpHooks {
+public:
+    std::vector<std::string> calls;
+    void PlaceObject() override { calls.push_back("place"); }
+    void StophandAnimation() override {}
+    void OnRowComplete() override { calls.push_back("row"); }
+    void OnColumnComplete() override { calls.push_back("column"); }
+};
+
+TEST_F(LinesGame, WhileTheTutorialRunsItHearsOfColumnsThenRowsAndOtherwiseOfNothing) {
+    for (int running : {1, 0}) {
+        SCOPED_TRACE(running);
+        Cells f = rowOf(3) + columnOf(5) + columnOf(8) - Cells{{3, 5}};
+        open({GamePlayModeType::classic, f, {"Single(Clone)", "Single(Clone)", ""}});
+        auto* spy = screen->addComponent<HelpSpy>();
+        data()->isHelpRunning = running;
+        drop(0, 3, 5);
+        host.step(2);
+        EXPECT_EQ(debrisCount(), 30);
+        EXPECT_EQ(spy->calls, running ? (std::vector<std::string>{"column", "column", "row", "place"})
+                                      : std::vector<std::string>{});
+        data()->isHelpRunning = 0;
+        gc()->goWindowStackBack();
+        host.advance(1);
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < 10; ++c) data()->removeBlockElement(r, c);
+    }
+}
+
+}  // namespace
