@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/ui/canvas.h"
 #include "engine/physics/physics_2d.h"
 #include "services/ad_policy.h"
 #include "services/audio_manager.h"
@@ -121,7 +122,24 @@ void GamePlay::OnPointerDown(engine::PointerEventData& e) {
     isDragging = true;
     currentShape = shape;
     shape->transform()->setLocalScale({1, 1, 1});
+    drawAboveTray(shape, true);
     moveShapeTo(e.worldPosition);
+}
+
+void GamePlay::drawAboveTray(engine::RectTransform* shape, bool above) {
+    engine::GameObject* go = shape->gameObject();
+    engine::Canvas* own = go->getComponent<engine::Canvas>();
+    if (!above) {
+        if (own) own->setOverrideSorting(false);
+        return;
+    }
+    // Slots to the right are drawn after this one; a canvas of its own lifts the shape over them.
+    engine::Transform* parent = go->transform()->parent();
+    engine::Canvas* outer = parent ? parent->gameObject()->getComponentInParent<engine::Canvas>() : nullptr;
+    engine::Canvas* root = outer ? outer->rootCanvas() : nullptr;
+    if (!own) own = go->addComponent<engine::Canvas>();
+    own->setSortingOrder((root ? root->sortingOrder() : 0) + 1);
+    own->setOverrideSorting(true);
 }
 
 void GamePlay::dragTo(engine::PointerEventData& e) {
@@ -153,6 +171,7 @@ void GamePlay::returnShape() {
     engine::RectTransform* shape = currentShape.get();
     if (!shape) return;
     shape->transform()->setLocalScale({kTrayScale, kTrayScale, 1});
+    drawAboveTray(shape, false);
     if (Block* block = blockOf(shape)) block->ResetScaling();
     shape->setAnchoredPosition({0, 0});
 }

@@ -183,5 +183,7 @@ private:
     void moveShapeTo(engine::Vector2 fingerWorld);
     void dragTo(engine::PointerEventData& e);
     void returnShape();
+    // A lifted shape draws above the whole tray; back in its slot it draws in its slot's place again.
+    static void drawAboveTray(engine::RectTransform* shape, bool above);
     engine::Routine CheckAfterStart();
 };

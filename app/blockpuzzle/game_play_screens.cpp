@@ -121,7 +121,9 @@ engine::GameObject* buildScreen(engine::World&, const ScreenLook& look, bool six
 
     // Popups and banners draw over the board and the tray.
     Node effects = content.child("Effects").stretch();
-    Node popup = label(effects, "PopupScore", "+0", 52, palette::popup).size(240, 80).active(false);
+    // Rising points go under the banners, so a banner's words are never crossed by them.
+    Node popups = effects.child("Popups").stretch();
+    Node popup = label(popups, "PopupScore", "+0", 52, palette::popup).size(240, 80).active(false);
     Node stage = banner(effects, "Popup-StageScore", "blockpuzzle/banner", "Text", "", 520).pos(0, 120).active(false);
     Node record = banner(effects, "Popup-BreakRecord", "blockpuzzle/record_banner", "Text",
                          sdk::Localization::get("new_record"), 520).pos(0, 120).active(false);
@@ -140,7 +142,7 @@ engine::GameObject* buildScreen(engine::World&, const ScreenLook& look, bool six
     play->blockImage = BlockManager::DefaultBlockSprite(look.boardMode);
     play->slotImage = BlockManager::SlotSprite(look.boardMode);
     play->dynamiteImage = play->blockImage;
-    play->content = effects.go();
+    play->content = popups.go();
     play->popupScoreTxt = popup.text();
     play->popupStageScore = stage.go();
     play->popupBreakRecord = record.go();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <set>
@@ -19,6 +20,9 @@
 #include "blockpuzzle/game_data_manager.h"
 #include "blockpuzzle/game_play_screens.h"
 #include "engine/backend/null/test_host.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 #include "engine/math/random.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/ui_builder.h"
@@ -288,6 +292,52 @@ TEST_F(PlayScreenTest, ATapWithoutMovingDropsOnlyWhereTheAnchorAlreadyFits) {
     EXPECT_EQ(filled(), (Cells{{3, 3}, {3, 4}, {4, 3}, {4, 4}}));
     EXPECT_EQ(play()->Score, 40);
     EXPECT_EQ(shapeIn(0), nullptr);
+}
+
+TEST_F(PlayScreenTest, TheLiftedShapeDrawsAboveEverySlotOfTheTray) {
+    start(Mode::classic, savedGame(Mode::classic, {"Line3H(Clone)", "Single(Clone)", "Single(Clone)"}));
+    // Dragged from the left slot over the right one, which is drawn after it in the tray.
+    engine::GameObject* shape = shapeIn(0);
+    engine::Vector2 from = press(0);
+    engine::Vector2 over = moveAnchorTo(shape, from, slot(2)->transform()->position());
+    host.step();
+    std::vector<engine::Vector2> lifted;  // window centres of the lifted shape's cells as drawn
+    auto order = [&] {
+        engine::DrawList frame;
+        engine::UiSystem::of(host.world()).buildDrawList(frame);
+        const auto& quads = frame.quads();
+        int lastSlot = -1, firstLifted = -1, widest = 0;
+        lifted.clear();
+        for (const auto& q : quads)
+            if (q.sprite && q.sprite->key.find("block_") != std::string::npos) widest = std::max(widest, q.rasterWidth);
+        for (int i = 0; i < int(quads.size()); ++i) {
+            const std::string& key = quads[size_t(i)].sprite ? quads[size_t(i)].sprite->key : std::string();
+            if (key.find("tray_slot") != std::string::npos) lastSlot = i;
+            if (key.find("block_") != std::string::npos && quads[size_t(i)].rasterWidth == widest) {
+                if (firstLifted < 0) firstLifted = i;
+                const auto& c = quads[size_t(i)].corners;
+                lifted.push_back((c[0] + c[2]) * 0.5f);
+            }
+        }
+        return std::pair{lastSlot, firstLifted};
+    };
+    auto [lastSlot, firstLifted] = order();
+    ASSERT_GE(lastSlot, 0);
+    EXPECT_GT(firstLifted, lastSlot) << "the lifted shape is drawn after every slot";
+    // ... and where it is: over its cells, beside the finger.
+    engine::GameObject* box = shape->getComponent<Block>()->container();
+    ASSERT_EQ(lifted.size(), box->childCount());
+    for (size_t i = 0; i < lifted.size(); ++i) {
+        engine::Vector3 w = box->child(int(i))->transform()->position();
+        engine::Vector2 at = engine::Camera::main()->worldToWindow({w.x, w.y});
+        EXPECT_NEAR(lifted[i].x, at.x, 1.f);
+        EXPECT_NEAR(lifted[i].y, at.y, 1.f);
+    }
+    // Sent back, it draws in its slot's place again: before the slots to its right.
+    host.pointerUp(over);
+    host.step(2);
+    expectInTray(0, "Line3H(Clone)");
+    EXPECT_FALSE(shape->getComponent<engine::Canvas>()->overrideSorting());
 }
 
 TEST_F(PlayScreenTest, ThePreviewTintsOnlyAShapeThatFitsAndFollowsTheAnchorCell) {
