@@ -42,9 +42,9 @@ ui::Node playCard(engine::GameObject* menu, const Mode& m, float x, float y, eng
     card.get<engine::Button>();
     ui::node(card, "Icon").anchor({0, 0.5f}).pos(78, 4).size(104, 104).image(m.icon).raycastTarget(false);
     label(card, "Name", tr(m.term), 34, HomePalette::ink, TextAnchor::LowerLeft)
-        .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, 24).size(166, 52).font("OpenSans-Bold").bestFit(18, 32).noWrap();
+        .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, 24).size(150, 52).font("OpenSans-Bold").bestFit(18, 32).noWrap();
     auto text = label(card, "Progress", "0/0", 30, HomePalette::gold, TextAnchor::UpperLeft)
-                    .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, -24).size(166, 44).font("OpenSans-Bold")
+                    .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, -24).size(150, 44).font("OpenSans-Bold")
                     .bestFit(16, 28).noWrap();
     progress = text.text();
     return card;
@@ -58,9 +58,9 @@ void lockedCard(engine::GameObject* menu, const Mode& m, float x, float y, const
         .image(m.icon, engine::Color(1, 1, 1, 0.28f)).raycastTarget(false);
     ui::node(card, "Lock").anchor({0, 0.5f}).pos(78, 4).size(44, 52).image("home/lock").raycastTarget(false);
     label(card, "Name", tr(m.term), 34, HomePalette::faint, TextAnchor::LowerLeft)
-        .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, 24).size(166, 52).font("OpenSans-Bold").bestFit(18, 32).noWrap();
+        .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, 24).size(150, 52).font("OpenSans-Bold").bestFit(18, 32).noWrap();
     label(card, "Note", tr(noteTerm), 24, HomePalette::faint, TextAnchor::UpperLeft)
-        .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, -24).size(166, 56).bestFit(14, 22);
+        .anchor({0, 0.5f}).pivot({0, 0.5f}).pos(146, -24).size(150, 56).bestFit(14, 22).noWrap();
     // A window made during a frame draws once before it starts; it then looks as it does for most players.
     card.active(false);
 }
