@@ -1,13 +1,18 @@
 // The tutorial and the plus intro inside the program's home scene, reached from the home window's play cards.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "app_scenes.h"
+#include "blockpuzzle/block.h"
 #include "blockpuzzle/block_manager.h"
 #include "blockpuzzle/block_tray_manager.h"
 #include "blockpuzzle/classic_help_gameplay.h"
+#include "blockpuzzle/fit_rule.h"
 #include "blockpuzzle/tutorial_board.h"
 #include "engine/backend/null/null_render_binding.h"
 #include "engine/storage/assets.h"
@@ -80,6 +85,78 @@ TEST_F(TutorialInAppTest, TheFirstClassicPlayRunsTheTutorialThenTheGameStartsEmp
         ASSERT_NE(tray->shapeIn(s), nullptr) << s;
         EXPECT_FALSE(tray->shapeIn(s)->name().starts_with("Help")) << s;
     }
+}
+
+TEST_F(TutorialInAppTest, AFreshInstallPlaysTheTutorialThenAClassicGameThatARestartBringsBack) {
+    start();
+    ASSERT_TRUE(host.tap("UICanvas/MainScreen/Menu-Endless/btn-play-classic"));
+    host.step();
+    ASSERT_EQ(top(), "GamePlay_help");
+    engine::GameObject* help = GameController::instance->PeekWindow();
+    BlockManager* helpBoard = help->getComponent<ClassicHelp_Gameplay>()->blockManager.get();
+    host.advance(2);
+    tutorial_test::dropShape(host, slotOf(help, TutorialBoard::kRowSlot),
+                             helpBoard->imageAt(TutorialBoard::kRowTarget.rowID, TutorialBoard::kRowTarget.columnId)
+                                 ->gameObject());
+    host.advance(2.5f);
+    tutorial_test::dropShape(host, slotOf(help, TutorialBoard::kColumnSlot),
+                             helpBoard->imageAt(TutorialBoard::kColumnTarget.rowID,
+                                                TutorialBoard::kColumnTarget.columnId)
+                                 ->gameObject());
+    host.advance(1.6f);
+    ASSERT_TRUE(host.tap("UICanvas/Classic_HelpIntro_3/Card/Play"));
+    host.advance(1);
+    ASSERT_EQ(top(), "GamePlay");
+
+    // A few drops, each on the first cell where its shape fits.
+    engine::GameObject* game = GameController::instance->PeekWindow();
+    GamePlay* play = game->getComponent<GamePlay>();
+    for (int s = 0; s < 2; ++s) {
+        engine::GameObject* shape = slotOf(game, s)->child(0);
+        ASSERT_NE(shape, nullptr) << s;
+        const CellSlotData* at =
+            FirstFitFor(play->blockManager->board(), shape->getComponent<Block>()->ObjectDetails.objectBlocksids);
+        ASSERT_NE(at, nullptr) << s;
+        tutorial_test::dropShape(host, slotOf(game, s),
+                                 play->blockManager->imageAt(at->rowId, at->columnId)->gameObject());
+        host.advance(1);
+    }
+    ASSERT_EQ(play->TotalMoves, 2);
+    struct Game {
+        std::set<std::pair<int, int>> cells;
+        int score = 0;
+        std::array<std::string, 3> tray;
+    };
+    auto gameOn = [&](engine::GameObject* screen) {
+        Game g;
+        GamePlay* p = screen->getComponent<GamePlay>();
+        for (const CellSlotData& c : p->blockManager->BlockList())
+            if (c.isFilled) g.cells.insert({c.rowId, c.columnId});
+        g.score = p->Score;
+        for (int s = 0; s < 3; ++s)
+            g.tray[size_t(s)] = slotOf(screen, s)->childCount() ? slotOf(screen, s)->child(0)->name() : "";
+        return g;
+    };
+    const Game played = gameOn(game);
+    ASSERT_GT(played.score, 0);
+    ASSERT_FALSE(played.cells.empty());
+    EXPECT_EQ(played.tray[0], "");
+    EXPECT_EQ(played.tray[1], "");
+    EXPECT_NE(played.tray[2], "");
+    host.advance(2);  // the store reaches the disk
+
+    // The program starts again: the settings file is read anew and the home scene is built from it.
+    host.reopenSettings();
+    start();
+    ASSERT_EQ(top(), "MainScreen");
+    ASSERT_TRUE(host.tap("UICanvas/MainScreen/Menu-Endless/btn-play-classic"));
+    host.advance(1);
+    ASSERT_EQ(top(), "GamePlay");
+    EXPECT_EQ(GamePlay::GamePlayMode, GamePlayModeType::classic);
+    const Game back = gameOn(GameController::instance->PeekWindow());
+    EXPECT_EQ(back.cells, played.cells);
+    EXPECT_EQ(back.score, played.score);
+    EXPECT_EQ(back.tray, played.tray);
 }
 
 TEST_F(TutorialInAppTest, TheFirstPlusPlayShowsTheIntroThenAPlusGame) {
