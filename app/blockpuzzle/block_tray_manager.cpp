@@ -79,6 +79,21 @@ engine::Routine BlockTrayManager::SlideTrayIn() {
                    engine::TweenArgs().set("isLocal", true).set("x", 0.f).set("time", moveTime));
 }
 
+void BlockTrayManager::ResetGame() {
+    engine::logDebug("ResetGame");
+    shapePool.clear();
+    BuildShapePool();
+    for (int s = 0; s < 3; ++s)
+        if (engine::GameObject* shape = shapeIn(s)) engine::destroy(shape);
+    invoke("OnPlacingBlock", 0.5f);
+}
+
+void BlockTrayManager::swapObject(engine::GameObject* slot, engine::GameObject* shape) {
+    if (!slot || !shape) return;
+    shape->setParent(slot, true);
+    engine::moveTo(shape, engine::TweenArgs().set("isLocal", true).set("x", 0.f).set("time", moveTime));
+}
+
 void BlockTrayManager::OnPlacingBlock() {
     engine::logDebug("OnPlacingBlock");
     int held = 0;

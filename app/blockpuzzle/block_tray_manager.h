@@ -18,6 +18,7 @@ public:
     static void Methods(engine::MethodTable<BlockTrayManager>& m) {
         m.add("OnPlacingBlock", &BlockTrayManager::OnPlacingBlock);
         m.routine("SlideTrayIn", &BlockTrayManager::SlideTrayIn);
+        m.add("ResetGame", &BlockTrayManager::ResetGame);
     }
 
     // "NextBlocks-Container": three slots, each holding at most one shape as its first child.
@@ -37,6 +38,10 @@ public:
     void OnPlacingBlock();
     void BuildShapePool();
     engine::Routine SlideTrayIn();
+    // Builds the pool afresh, empties every slot, and deals again half a second later ("OnPlacingBlock").
+    void ResetGame();
+    // Makes shape a child of slot where it stands, then slides it to the slot's x.
+    void swapObject(engine::GameObject* slot, engine::GameObject* shape);
 
     // The shape in slot s (0 to 2), or null.
     engine::GameObject* shapeIn(int slot) const;

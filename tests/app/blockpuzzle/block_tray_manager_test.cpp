@@ -132,6 +132,38 @@ TEST_F(TrayTest, AWeightZeroShapeIsNeverDealtButIsRestored) {
     EXPECT_EQ(shapeName(2), "Single(Clone)");
 }
 
+TEST_F(TrayTest, AResetEmptiesTheTrayRebuildsThePoolAndDealsHalfASecondLater) {
+    open({"Single(Clone)", "Line2H(Clone)", "Square2(Clone)"});
+    const size_t poolSize = tray()->shapePool.size();
+    ASSERT_GT(poolSize, 0u);
+    tray()->ResetGame();
+    EXPECT_EQ(tray()->shapePool.size(), poolSize);  // built afresh, not appended to
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(tray()->shapeIn(s), nullptr) << s;
+    host.advance(0.4f);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(tray()->shapeIn(s), nullptr) << s;
+    host.advance(0.2f);
+    // The saved names still name the shapes that were there, so the new deal brings them back.
+    EXPECT_EQ(shapeName(0), "Single(Clone)");
+    EXPECT_EQ(shapeName(1), "Line2H(Clone)");
+    EXPECT_EQ(shapeName(2), "Square2(Clone)");
+}
+
+TEST_F(TrayTest, ASwappedShapeJoinsItsNewSlotWhereItStandsAndSlidesIntoIt) {
+    open({"", "", "Single(Clone)"});
+    host.advance(1);  // the tray has slid in
+    engine::GameObject* shape = tray()->shapeIn(2);
+    ASSERT_NE(shape, nullptr);
+    engine::GameObject* slot1 = tray()->blockContainer->child(1);
+    const engine::Vector3 before = shape->transform()->position();
+    tray()->swapObject(slot1, shape);
+    EXPECT_EQ(shape->parent(), slot1);
+    EXPECT_NEAR(shape->transform()->position().x, before.x, 1e-3f);
+    EXPECT_GT(shape->transform()->localPosition().x, 1.f);
+    host.advance(tray()->moveTime + 0.1f);
+    EXPECT_NEAR(shape->transform()->localPosition().x, 0.f, 1e-3f);
+    EXPECT_EQ(tray()->shapeIn(1), shape);
+}
+
 TEST_F(TrayTest, TheSixSidedModeDealsItsOwnShapes) {
     GamePlay::GamePlayMode = GamePlayModeType::hivo;
     templates = HivoShapeTemplates();
