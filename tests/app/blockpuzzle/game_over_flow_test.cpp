@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "blockpuzzle/block_tray_manager.h"
 #include "blockpuzzle/game_over.h"
+#include "blockpuzzle/shape_pool.h"
 #include "engine/storage/prefs.h"
 #include "lines_fixture.h"
 #include "services/ad_policy.h"
@@ -122,6 +124,25 @@ TEST_F(GameOverFlow, AnyShapeThatFitsSomewhereKeepsTheGameGoing) {
         if (slot(s)->childCount() > 0) host.world().destroy(slot(s)->child(0));
     gp->CheckForRestObjectPlacing();
     EXPECT_FALSE(gp->isGameOver);
+}
+
+TEST_F(GameOverFlow, ADropThatEmptiesTheTrayIsJudgedAgainstTheNewTray) {
+    // The last shape of the tray is a single block that fits; the tray dealt after it holds only 3 x 3 squares,
+    // which fit nowhere on the sieve: the game ends on that drop, not at some later one.
+    GamePlay* gp = open({GamePlayModeType::classic, sieve(), {"Single(Clone)", "", ""}});
+    const int square = TemplateIndexForSavedName(gp->blockTrayManager->blockList, "Square3");
+    ASSERT_GE(square, 0);
+    gp->blockTrayManager->shapePool.assign(1, square);
+    data()->setCurrentModeSuggestedObject(1, "Square3(Clone)");
+    drop(0, 0, 0);
+    host.step();
+    for (int s = 0; s < 3; ++s) {
+        ASSERT_GT(slot(s)->childCount(), 0) << s;
+        EXPECT_EQ(slot(s)->child(0)->name(), "Square3(Clone)") << s;
+    }
+    EXPECT_TRUE(gp->isGameOver);
+    host.advance(2.6f);
+    EXPECT_NE(gameOverWindow(), nullptr);
 }
 
 TEST_F(GameOverFlow, TheSixSidedGameEndsTooAndItsRetryOpensTheSixSidedScreen) {
