@@ -133,11 +133,11 @@ void GameController::goWindowStackBack() {
                 engine::logWarning("GameController goWindowStackBack: the settings window has no menu to close");
             PopWindow();
         } else {
-            if (top && !WindowStackEvents::OnWindowRemove(top)) {
-                engine::logDebug("GameController Destroy currentWindow: " + top->name());
-                engine::destroy(top);
-            }
+            bool destroyIt = top && !WindowStackEvents::OnWindowRemove(top);
+            if (destroyIt) engine::logDebug("GameController Destroy currentWindow: " + top->name());
+            // Popped first: a destroyed window's entry reads as null, and the pop line would lose its name.
             PopWindow();
+            if (destroyIt) engine::destroy(top);
         }
     }
     if (InputManager* gate = InputManager::instance.get()) gate->DisableTouchForDelay(kBackTouchBlock);
@@ -146,6 +146,7 @@ void GameController::goWindowStackBack() {
 void GameController::RestartGamePlay() {
     if (WindowStack.empty()) return;
     engine::GameObject* top = PeekWindow();
-    if (top && top->name() == "GameOver" && !WindowStackEvents::OnWindowRemove(top)) engine::destroy(top);
+    bool destroyIt = top && top->name() == "GameOver" && !WindowStackEvents::OnWindowRemove(top);
     PopWindow();
+    if (destroyIt) engine::destroy(top);
 }

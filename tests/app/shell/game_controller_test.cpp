@@ -191,6 +191,28 @@ TEST_F(GameControllerTest, PopLogsAtErrorLevelAndLeavesTheWindowToTheCaller) {
     EXPECT_TRUE(host.logs().contains("Plain  pop"));
 }
 
+// A window that goes at once is still named in the pop line, as one that slides out is.
+TEST_F(GameControllerTest, ThePopLineNamesTheWindowAlsoWhenTheStepDestroysIt) {
+    struct Case {
+        const char* window;
+        void (GameController::*step)();
+    } cases[] = {
+        {"Plain", &GameController::goWindowStackBack},
+        {"SlideA", &GameController::goWindowStackBack},
+        {"GameOver", &GameController::RestartGamePlay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        host.logs().clear();
+        spawn(c.window);
+        (gc()->*c.step)();
+        EXPECT_TRUE(host.logs().contains(std::string(c.window) + "  pop"));
+        EXPECT_FALSE(host.logs().contains("(destroyed)  pop"));
+        EXPECT_TRUE(stack().empty());
+        host.advance(0.6f);
+    }
+}
+
 TEST_F(GameControllerTest, RestartDestroysOnlyAGameOverWithoutTransitionAndPopsEither) {
     engine::Ref<engine::GameObject> play = spawn("GamePlay");
     engine::Ref<engine::GameObject> over = spawn("GameOver");
