@@ -40,6 +40,18 @@ void setLabel(engine::Text* label, const std::string& text) {
     if (label) label->setText(text);
 }
 
+// The stored int, or def when absent. A value of another type is logged and reads as def: the store answers a
+// read of another type with the default, which two defaults tell apart.
+int storedInt(const std::string& key, int def) {
+    if (!engine::Prefs::HasKey(key)) return def;
+    int a = engine::Prefs::GetInt(key, 0);
+    if (a != engine::Prefs::GetInt(key, -1)) {
+        engine::logWarning("MainScreen: '" + key + "' does not hold a number; reading " + std::to_string(def));
+        return def;
+    }
+    return a;
+}
+
 }  // namespace
 
 bool MainScreen::acceptTap() {
@@ -67,7 +79,7 @@ void MainScreen::Start() {
     screen("MainScreen");
     if (GameController* gc = GameController::instance.get()) gc->PushWindow(gameObject());
 
-    bool locked = engine::Prefs::GetInt(kModeLockedKey, 1) == 1;
+    bool locked = storedInt(kModeLockedKey, 1) == 1;
     if (locked) engine::logDebug("MainScreen Start modeLocked");
     for (const char* b : kEndlessButtons) showUnlocked(b, !locked);
     for (const char* b : kLevelButtons) showUnlocked(b, !locked);
@@ -107,7 +119,7 @@ void MainScreen::fillProgress(int& classicBest) {
     for (const auto& m : modes) {
         GamePlay::GamePlayMode = m.mode;
         int current = data ? data->getCurrentScore() : 0;
-        int best = engine::Prefs::GetInt("bestscore_" + std::string(ModeName(m.mode)), 0);
+        int best = storedInt("bestscore_" + std::string(ModeName(m.mode)), 0);
         setLabel(m.label, ScoreText(current, best));
     }
 
@@ -122,7 +134,7 @@ void MainScreen::OnPlayClassicButtonPressed() {
     if (!acceptTap()) return;
     GamePlay::GamePlayMode = GamePlayModeType::classic;
     engine::Prefs::SetInt(kModeLockedKey, 0);
-    if (engine::Prefs::GetInt(kClassicPlayedKey, 0) == 1) {
+    if (storedInt(kClassicPlayedKey, 0) == 1) {
         screen("GamePlayClassic");
         openWindow("GamePlay");
     } else {
@@ -138,7 +150,7 @@ void MainScreen::OnPlayPlusButtonPressed() {
     if (!acceptTap()) return;
     // Set before either window opens, so the intro's way into the game finds the plus mode in force.
     GamePlay::GamePlayMode = GamePlayModeType::plus;
-    if (engine::Prefs::GetInt(kPlusPlayedKey, 0) == 1) {
+    if (storedInt(kPlusPlayedKey, 0) == 1) {
         screen("GamePlayPlus");
         openWindow("GamePlay");
     } else {

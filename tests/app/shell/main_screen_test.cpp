@@ -254,6 +254,41 @@ TEST_F(MainScreenTest, UnreadableProgressShowsTheDefaultsAndSaysSo) {
     EXPECT_TRUE(shown("Menu-Level/UnlockHint"));
 }
 
+TEST_F(MainScreenTest, StoredFlagsAndBestsOfAnotherTypeReadAsTheirDefaultsAndSaySo) {
+    host.settings().setString("modeLocked", "0");
+    host.settings().setFloat("bestscore_plus", 800.5f);
+    host.settings().setInt("bestscore_hivo", 95);
+    open();
+    EXPECT_FALSE(shown("Menu-Endless/btn-play-plus")) << "an unreadable lock stays locked";
+    EXPECT_TRUE(shown("Menu-Endless/btn-play-plus-lock"));
+    EXPECT_EQ(label("Menu-Endless/btn-play-plus"), "0/0");
+    EXPECT_EQ(label("Menu-Endless/btn-play-Hivo"), "0/95");
+    EXPECT_TRUE(host.logs().contains("MainScreen: 'modeLocked' does not hold a number; reading 1"));
+    EXPECT_TRUE(host.logs().contains("MainScreen: 'bestscore_plus' does not hold a number; reading 0"));
+    EXPECT_FALSE(host.logs().contains("'bestscore_hivo'"));
+
+    // A played-before flag that is no number counts as not played: the first-time window opens.
+    struct Case {
+        const char* flag;
+        const char* button;
+        const char* window;
+    } cases[] = {
+        {"Classic_playedBefore", "Menu-Endless/btn-play-classic", "GamePlay_help"},
+        {"Plus_playedbefore", "Menu-Endless/btn-play-plus", "PlusModeIntroScreen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        host.settings().setInt("modeLocked", 0);
+        host.settings().setString(c.flag, "1");
+        open();
+        host.logs().clear();
+        ASSERT_TRUE(tap(c.button));
+        EXPECT_EQ(stack().back(), c.window);
+        EXPECT_TRUE(host.logs().contains(std::string("MainScreen: '") + c.flag + "' does not hold a number"));
+        EXPECT_EQ(host.settings().getInt(c.flag, -1), 1) << "the first-time path stores the flag again";
+    }
+}
+
 // ---- Play buttons ----
 
 struct PlayCase {
