@@ -295,6 +295,38 @@ TEST_F(TutorialTest, AfterTheFirstDropTheTrayMovesLeftAndGetsShapeTwoOnTheRight)
     EXPECT_EQ(part("NextBlocks-Container")->transform()->localPosition().x, 0);
 }
 
+TEST_F(TutorialTest, EachNewTrayAndEachMovedShapeSlidesInFromTheRight) {
+    start();
+    openTutorial();
+    auto trayX = [&] { return part("NextBlocks-Container")->transform()->localPosition().x; };
+    auto shapeX = [&](int s) { return slot(s)->child(0)->transform()->localPosition().x; };
+    // The first tray comes in from 50 units to the right of its place, over half a second.
+    EXPECT_GT(trayX(), 20);
+    EXPECT_LE(trayX(), 50);
+    until(0.6f);
+    EXPECT_NEAR(trayX(), 0, 0.5f);
+
+    until(1.5f);
+    dropOn(0, 2, 1);
+    stepFrames(2);
+    // The two shapes left move one slot to the left (220 units), the new one comes 50 units from the right.
+    EXPECT_GT(shapeX(0), 50);
+    EXPECT_LE(shapeX(0), 220);
+    EXPECT_GT(shapeX(1), 50);
+    EXPECT_LE(shapeX(1), 220);
+    EXPECT_GT(shapeX(2), 5);
+    EXPECT_LE(shapeX(2), 50);
+
+    // The second step's tray, dealt 1.2 s after the row, slides in the same way.
+    help()->OnRowComplete();
+    for (int f = 0; f < 90 && trayNames() != kStepTwoTray; ++f) stepFrames(1);
+    ASSERT_EQ(trayNames(), kStepTwoTray);
+    EXPECT_GT(trayX(), 20);
+    EXPECT_LE(trayX(), 50);
+    stepFrames(36);
+    EXPECT_NEAR(trayX(), 0, 0.5f);
+}
+
 TEST_F(TutorialTest, TheRowAndColumnStepsRunOneAfterTheOtherFromTheirHooks) {
     start();
     openTutorial();
