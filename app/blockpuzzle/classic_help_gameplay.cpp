@@ -193,6 +193,12 @@ void ClassicHelp_Gameplay::OnRowComplete() {
     showHelpText(3, true);
     showHelpText(2, true);
     helpMode = kVertical;
+    // No drops until the column step lights its line: a shape dropped meanwhile could fill a cell that the
+    // column step needs empty, and the tutorial could not be finished.
+    if (BlockManager* board = blockManager.get())
+        for (const CellSlotData& cell : board->BlockList())
+            if (engine::Image* img = board->imageAt(cell.rowId, cell.columnId))
+                if (auto* collider = img->gameObject()->getComponent<engine::Collider2D>()) collider->setEnabled(false);
     invoke("ResetBlockContainer", 1.0f);
 }
 

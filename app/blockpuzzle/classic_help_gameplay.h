@@ -63,7 +63,7 @@ public:
     void HandAnimation();
     void RepeatHandAnimation();
     void StophandAnimation() override;
-    // Row done: the texts between the steps, and the second step 1 s later.
+    // Row done: the texts between the steps, the board closed to drops, and the second step 1 s later.
     void OnRowComplete() override;
     // Column done: the last text, and the end 1 s later.
     void OnColumnComplete() override;

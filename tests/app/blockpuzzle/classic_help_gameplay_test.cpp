@@ -327,6 +327,34 @@ TEST_F(TutorialTest, EachNewTrayAndEachMovedShapeSlidesInFromTheRight) {
     EXPECT_NEAR(trayX(), 0, 0.5f);
 }
 
+TEST_F(TutorialTest, ADropBetweenTheStepsCannotBlockTheColumnStep) {
+    start();
+    openTutorial();
+    until(1.5f);
+    dropOn(TutorialBoard::kRowSlot, TutorialBoard::kRowTarget.rowID, TutorialBoard::kRowTarget.columnId);
+    stepFrames(32);  // the tray has moved left; the second step is still to come
+    ASSERT_EQ(help()->helpMode, "Verticle");
+    ASSERT_EQ(shownTexts(), (Names{"txt-help2", "txt-help3"}));
+    // The corner, now in the middle slot, would fill cell (2, 2) of the column the next step needs empty.
+    ASSERT_EQ(slot(1)->child(0)->name(), "HelpCorner2(Clone)");
+    const int filled = board()->board().filledCount();
+    engine::GameObject* corner = slot(1)->child(0);
+    dropOn(1, 2, 1);
+    stepFrames(2);
+    EXPECT_EQ(board()->board().filledCount(), filled);
+    EXPECT_FALSE(board()->board().cellAt(2, 2)->isFilled);
+    EXPECT_EQ(slot(1)->child(0), corner);  // back in its slot
+
+    // The second step can still be played to its end.
+    for (int f = 0; f < 120 && !(trayNames() == kStepTwoTray && hand()->activeSelf()); ++f) stepFrames(1);
+    ASSERT_EQ(trayNames(), kStepTwoTray);
+    stepFrames(40);
+    dropOn(TutorialBoard::kColumnSlot, TutorialBoard::kColumnTarget.rowID, TutorialBoard::kColumnTarget.columnId);
+    stepFrames(70);
+    ASSERT_NE(GameController::instance->PeekWindow(), nullptr);
+    EXPECT_EQ(GameController::instance->PeekWindow()->name(), "Classic_HelpIntro_3");
+}
+
 TEST_F(TutorialTest, TheRowAndColumnStepsRunOneAfterTheOtherFromTheirHooks) {
     start();
     openTutorial();
