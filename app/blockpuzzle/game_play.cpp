@@ -104,7 +104,12 @@ engine::Routine GamePlay::CheckAfterStart() {
 
 // ---- Pointer ----
 
+void GamePlay::LateUpdate() {
+    if (following_ && isDragging) moveShapeTo(fingerWorld_);
+}
+
 void GamePlay::moveShapeTo(engine::Vector2 finger) {
+    fingerWorld_ = finger;
     engine::RectTransform* shape = currentShape.get();
     if (!shape) return;
     engine::Transform* t = shape->transform();
@@ -114,6 +119,7 @@ void GamePlay::moveShapeTo(engine::Vector2 finger) {
 void GamePlay::OnPointerDown(engine::PointerEventData& e) {
     currentShape = nullptr;
     isDragging = false;
+    following_ = false;
     engine::GameObject* hit = e.pointerCurrentRaycast.gameObject.get();
     if (isGameOver || !hit) return;
     if (hit->name().find("objcontainer") == std::string::npos || hit->childCount() == 0) return;
@@ -123,6 +129,7 @@ void GamePlay::OnPointerDown(engine::PointerEventData& e) {
     currentShape = shape;
     shape->transform()->setLocalScale({1, 1, 1});
     drawAboveTray(shape, true);
+    following_ = true;
     moveShapeTo(e.worldPosition);
 }
 
@@ -177,6 +184,7 @@ void GamePlay::returnShape() {
 }
 
 void GamePlay::OnPointerUp(engine::PointerEventData& e) {
+    following_ = false;
     ClearPlacementPreview();
     // The next drag previews afresh, even over the cell this one ended on.
     hoveredCell = nullptr;

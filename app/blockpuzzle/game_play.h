@@ -123,6 +123,8 @@ public:
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Keeps a lifted shape beside the finger while its slot slides (a fresh tray slides in).
+    void LateUpdate() override;
 
     // ---- Pointer ----
     // A press on a tray slot ("objcontainer") holding a shape lifts it to full size beside the finger.
@@ -181,6 +183,8 @@ public:
 
 private:
     void moveShapeTo(engine::Vector2 fingerWorld);
+    engine::Vector2 fingerWorld_;
+    bool following_ = false;  // lifted and not yet sent back or placed
     void dragTo(engine::PointerEventData& e);
     void returnShape();
     // A lifted shape draws above the whole tray; back in its slot it draws in its slot's place again.

@@ -340,6 +340,28 @@ TEST_F(PlayScreenTest, TheLiftedShapeDrawsAboveEverySlotOfTheTray) {
     EXPECT_FALSE(shape->getComponent<engine::Canvas>()->overrideSorting());
 }
 
+TEST_F(PlayScreenTest, AShapeLiftedWhileTheTraySlidesInStaysBesideTheStillFinger) {
+    start(Mode::classic, "");
+    // A fresh tray is sliding in from the right; the player picks a shape at once and holds still.
+    engine::GameObject* tray = screen_->find(GamePlayScreens::kTray);
+    const float trayX = tray->transform()->localPosition().x;
+    ASSERT_GT(trayX, 1.f) << "the tray is still sliding";
+    engine::Vector2 at = press(0);
+    engine::GameObject* shape = shapeIn(0);
+    const engine::Vector3 finger = engine::Camera::main()->screenToWorldPoint({at.x, at.y, 0});
+    for (int frame = 0; frame < 40; ++frame) {
+        host.step();
+        engine::Vector3 p = shape->transform()->position();
+        EXPECT_NEAR(p.x, finger.x + play()->blockTouchOffset.x, 1e-3) << "frame " << frame;
+        EXPECT_NEAR(p.y, finger.y + play()->blockTouchOffset.y, 1e-3) << "frame " << frame;
+    }
+    EXPECT_NEAR(tray->transform()->localPosition().x, 0, 1e-3) << "the slide went on";
+    // Released off the board it goes back into its slot and stays there.
+    host.pointerUp(at);
+    host.step(3);
+    expectInTray(0, shape->name());
+}
+
 TEST_F(PlayScreenTest, ThePreviewTintsOnlyAShapeThatFitsAndFollowsTheAnchorCell) {
     start(Mode::classic, savedGame(Mode::classic, {"Line3H(Clone)", "Single(Clone)", "Single(Clone)"}, {{4, 5}}));
     auto tinted = [&] {
