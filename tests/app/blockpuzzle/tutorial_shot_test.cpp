@@ -20,40 +20,14 @@
 #include "engine/storage/data_folder.h"
 #include "shell/prefs_cipher.h"
 #include "tutorial_fixture.h"
+#include "png_shot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Shot {
-    int width = 0, height = 0;
-    int distinctColours = 0;
-    double coveredFraction = 0;  // pixels that differ from the top-left corner's colour
-};
-
-Shot readShot(const fs::path& file) {
-    Shot s;
-    SDL_Surface* png = IMG_Load(file.string().c_str());
-    if (!png) return s;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGB24, 0);
-    s.width = rgb->w;
-    s.height = rgb->h;
-    const auto* base = static_cast<const Uint8*>(rgb->pixels);
-    std::set<Uint32> colours;
-    long covered = 0, total = 0;
-    for (int y = 0; y < rgb->h; y += 3)
-        for (int x = 0; x < rgb->w; x += 3) {
-            const Uint8* p = base + y * rgb->pitch + x * 3;
-            colours.insert(Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | p[2]);
-            covered += (std::abs(p[0] - base[0]) + std::abs(p[1] - base[1]) + std::abs(p[2] - base[2])) > 24;
-            ++total;
-        }
-    s.distinctColours = int(colours.size());
-    s.coveredFraction = double(covered) / double(total);
-    SDL_FreeSurface(rgb);
-    SDL_FreeSurface(png);
-    return s;
-}
+using shots::Shot;
+using shots::readShot;
 
 // Opens a window once the home scene has started, then runs the scripted steps at their times.
 class Director : public engine::Component {

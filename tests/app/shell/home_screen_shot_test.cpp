@@ -22,34 +22,12 @@
 #include "shell/home_screens.h"
 #include "shell/prefs_cipher.h"
 #include "shell/secure_prefs.h"
+#include "png_shot.h"
 
 namespace {
 
-struct Shot {
-    int width = 0, height = 0;
-    int distinctColours = 0;
-    int magenta = 0;  // pixels of the missing-sprite placeholder colour
-};
-
-Shot readShot(const std::filesystem::path& file) {
-    Shot s;
-    SDL_Surface* png = IMG_Load(file.string().c_str());
-    if (!png) return s;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGB24, 0);
-    s.width = rgb->w;
-    s.height = rgb->h;
-    std::set<Uint32> colours;
-    for (int y = 0; y < rgb->h; y += 2)
-        for (int x = 0; x < rgb->w; x += 2) {
-            const Uint8* p = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 3;
-            colours.insert(Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | p[2]);
-            s.magenta += p[0] > 240 && p[1] < 16 && p[2] > 240;
-        }
-    s.distinctColours = int(colours.size());
-    SDL_FreeSurface(rgb);
-    SDL_FreeSurface(png);
-    return s;
-}
+using shots::Shot;
+using shots::readShot;
 
 // Every lock open and some progress in every game.
 void storeUnlocked() {
@@ -109,7 +87,7 @@ TEST_P(HomeScreenShot, DrawsTheWholeHomeWithItsOwnArt) {
     o.maxFrames = 5;
     o.screenshotPath = (dir / "home.png").string();
     ASSERT_EQ(engine::runWindowed(world, o, 0), 0);
-    Shot s = readShot(o.screenshotPath);
+    Shot s = readShot(o.screenshotPath, 2);
     EXPECT_EQ(s.width, size.first);
     EXPECT_EQ(s.height, size.second);
     EXPECT_GT(s.distinctColours, 150);
