@@ -10,6 +10,7 @@
 #include "engine/storage/prefs.h"
 #include "services/analytics_helper.h"
 #include "services/audio_manager.h"
+#include "shell/button_tap.h"
 #include "shell/game_controller.h"
 
 void GameOver::OnEnable() {
@@ -54,9 +55,7 @@ engine::Routine GameOver::UpdateScore(int score) {
 }
 
 bool GameOver::buttonAllowed() {
-    if (!InputManager::CanInput(0.3f, true)) return false;
-    if (AudioManager* audio = AudioManager::instance()) audio->PlayButtonClickSound();
-    return true;
+    return AcceptButtonTap(0.3f);
 }
 
 // Closes this window, then the game screen under it.

@@ -12,6 +12,7 @@
 #include "services/analytics_helper.h"
 #include "services/audio_manager.h"
 #include "shell/app_utils.h"
+#include "shell/button_tap.h"
 #include "shell/config_controller.h"
 #include "shell/game_controller.h"
 #include "shell/secure_prefs.h"
@@ -55,9 +56,7 @@ int storedInt(const std::string& key, int def) {
 }  // namespace
 
 bool MainScreen::acceptTap() {
-    if (!InputManager::CanInput(kTouchBlock, true)) return false;
-    if (AudioManager* audio = AudioManager::instance()) audio->PlayButtonClickSound();
-    return true;
+    return AcceptButtonTap(kTouchBlock);
 }
 
 engine::GameObject* MainScreen::openWindow(const std::string& name) {

@@ -1,28 +1,17 @@
 #include "shell/quitconfirm_game.h"
 
-#include "blockpuzzle/input_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "services/audio_manager.h"
+#include "shell/button_tap.h"
 #include "shell/game_controller.h"
 
-namespace {
-
-bool acceptTap(float block) {
-    if (!InputManager::CanInput(block, true)) return false;
-    if (AudioManager* audio = AudioManager::instance()) audio->PlayButtonClickSound();
-    return true;
-}
-
-}  // namespace
-
 void QuitconfirmGame::OnCloseButtonPressed() {
-    if (!acceptTap(kTouchBlock)) return;
+    if (!AcceptButtonTap(kTouchBlock)) return;
     if (GameController* gc = GameController::instance.get()) gc->OnCloseButtonPressed();
 }
 
 void QuitconfirmGame::OnOkButtonPressed() {
-    if (!acceptTap(kTouchBlock)) return;
+    if (!AcceptButtonTap(kTouchBlock)) return;
     GameController* gc = GameController::instance.get();
     if (gc) gc->OnCloseButtonPressed();
     engine::Component* host = gc ? static_cast<engine::Component*>(gc) : this;

@@ -12,6 +12,7 @@
 #include "services/ad_policy.h"
 #include "services/analytics_helper.h"
 #include "services/audio_manager.h"
+#include "shell/button_tap.h"
 #include "shell/game_controller.h"
 
 namespace {
@@ -46,8 +47,7 @@ void Settings::Methods(engine::MethodTable<Settings>& m) {
 }
 
 void Settings::OnMenuButtonPressed() {
-    if (!InputManager::CanInput(kMenuTouchBlock, true)) return;
-    click();
+    if (!AcceptButtonTap(kMenuTouchBlock)) return;
     if (isMenuOpen) {
         if (GameController* gc = GameController::instance.get()) gc->goWindowStackBack();
     } else {
@@ -56,14 +56,12 @@ void Settings::OnMenuButtonPressed() {
 }
 
 void Settings::OnHomeButtonPressed() {
-    if (!InputManager::CanInput(kTouchBlock, true)) return;
-    click();
+    if (!AcceptButtonTap(kTouchBlock)) return;
     startRoutine("GoHomeRoutine");
 }
 
 void Settings::OnRestartButtonPressed() {
-    if (!InputManager::CanInput(kTouchBlock, true)) return;
-    click();
+    if (!AcceptButtonTap(kTouchBlock)) return;
     // The second step may destroy the game screen and this panel with it; nothing below touches the panel.
     if (GameController* gc = GameController::instance.get()) {
         gc->goWindowStackBack();
