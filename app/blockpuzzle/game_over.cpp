@@ -4,12 +4,10 @@
 
 #include "blockpuzzle/game_data_manager.h"
 #include "blockpuzzle/game_play.h"
-#include "blockpuzzle/input_manager.h"
 #include "blockpuzzle/line_rules.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "services/analytics_helper.h"
-#include "services/audio_manager.h"
 #include "shell/button_tap.h"
 #include "shell/game_controller.h"
 

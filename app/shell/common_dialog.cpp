@@ -1,7 +1,6 @@
 #include "shell/common_dialog.h"
 
 #include "blockpuzzle/input_manager.h"
-#include "services/audio_manager.h"
 #include "shell/button_tap.h"
 #include "shell/game_controller.h"
 

@@ -2,7 +2,6 @@
 
 #include "blockpuzzle/game_data_manager.h"
 #include "blockpuzzle/game_play.h"
-#include "blockpuzzle/input_manager.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "fallingbricks/block_game_settings.h"
@@ -10,7 +9,6 @@
 #include "fallingbricks/game_save_data.h"
 #include "services/ad_helper.h"
 #include "services/analytics_helper.h"
-#include "services/audio_manager.h"
 #include "shell/app_utils.h"
 #include "shell/button_tap.h"
 #include "shell/config_controller.h"

@@ -4,7 +4,6 @@
 
 #include "blockpuzzle/game_data_manager.h"
 #include "blockpuzzle/game_play.h"
-#include "blockpuzzle/input_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
