@@ -82,3 +82,56 @@ TEST(BallProgressKeys, PlainReadableKeysWithTheDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+using RilvoBall::BallProgress;
+
+TEST(BallProgressKeys, StarsAndBestMovesPerModeWorldAndLevel) {
+    EXPECT_EQ(BallProgress::NumStarKey("Classic", 0, 12), "num_star_Classic_0_12");
+    EXPECT_EQ(BallProgress::BestMoveKey("Star", 2, 0), "best_move_Star_2_0");
+}
+
+TEST(BallProgressStore, FreshInstallThenWritesAsGiven) {
+    engine::TestHost host;
+    EXPECT_EQ(BallProgress::GetCurrentLevel(), 0);
+    EXPECT_EQ(BallProgress::GetNumStar(0, 5), 0);
+    EXPECT_EQ(BallProgress::GetBestMove(), -1);
+
+    BallProgress::SetCurrentLevel(12);
+    BallProgress::SetNumStar(0, 12, 3);
+    BallProgress::SetBestMove(9);
+    EXPECT_EQ(host.settings().getInt("currentLevel", -9), 12);
+    EXPECT_EQ(host.settings().getInt("num_star_Classic_0_12", -9), 3);
+    EXPECT_EQ(host.settings().getInt("best_move_Classic_0_12", -9), 9);
+    EXPECT_EQ(BallProgress::GetBestMove(), 9);
+
+    BallProgress::SetNumStar(0, 12, 1);
+    EXPECT_EQ(BallProgress::GetNumStar(0, 12), 1) << "a lower result replaces the stored one";
+    BallProgress::SetUnlockedLevel("Classic", 0, 30);
+    BallProgress::SetCurrentUnlockedLevel(4);
+    EXPECT_EQ(BallProgress::GetCurrentUnlockedLevel(), 4) << "no comparison with what was stored";
+
+    host.settings().setString("currentMode", "Star");
+    EXPECT_EQ(BallProgress::GetNumStar(0, 12), 0) << "another mode has keys of its own";
+    EXPECT_EQ(BallProgress::GetBestMove(), -1);
+
+    BallProgress::SetContinuePlayMode("Classic");
+    BallProgress::SetContinuePlayWorld(0);
+    BallProgress::SetContinuePlayLevel(13);
+    EXPECT_EQ(host.settings().getString("continue_play_mode", ""), "Classic");
+    EXPECT_EQ(host.settings().getInt("continue_play_level", -1), 13);
+}
+
+TEST(BallProgressStore, OutOfRangeValuesReadAsTheDefault) {
+    engine::TestHost host;
+    host.settings().setInt("num_star_Classic_0_3", 7);
+    host.settings().setInt("currentLevel", 3);
+    host.settings().setInt("best_move_Classic_0_3", 0);
+    EXPECT_EQ(BallProgress::GetNumStar(0, 3), 0);
+    EXPECT_EQ(BallProgress::GetBestMove(), -1);
+    EXPECT_TRUE(host.logs().contains("'num_star_Classic_0_3' holds 7"));
+    EXPECT_TRUE(host.logs().contains("'best_move_Classic_0_3' holds 0"));
+}
+
+}  // namespace
