@@ -8,6 +8,8 @@
 #include "shell/home_screens.h"
 #include "shell/panel_screens.h"
 #include "shell/placeholder_scenes.h"
+#include "slidingball/pause_dialog.h"
+#include "slidingball/rewarded_dialog.h"
 
 void registerAppScenes(engine::World& world) {
     world.scenes().add(0, "Home", [](engine::World& w) { buildHomeScene(w); });
@@ -18,4 +20,7 @@ void registerAppScenes(engine::World& world) {
     registerPanelScreens(world);
     registerBlockPuzzleScreens(world);
     registerTutorialScreens(world);
+    // The dialogs the level games share.
+    RilvoBall::RewardedDialog::Register(world);
+    RilvoBall::PauseDialog::Register(world);
 }
