@@ -10,6 +10,7 @@
 #include "shell/placeholder_scenes.h"
 #include "slidingball/pause_dialog.h"
 #include "slidingball/rewarded_dialog.h"
+#include "sixsided/hex_board_templates.h"
 
 void registerAppScenes(engine::World& world) {
     world.scenes().add(0, "Home", [](engine::World& w) { buildHomeScene(w); });
@@ -23,4 +24,5 @@ void registerAppScenes(engine::World& world) {
     // The dialogs the level games share.
     RilvoBall::RewardedDialog::Register(world);
     RilvoBall::PauseDialog::Register(world);
+    HivoPuzzle::HexTemplates::Register(world);
 }
