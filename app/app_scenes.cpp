@@ -8,12 +8,14 @@
 #include "shell/home_screens.h"
 #include "shell/panel_screens.h"
 #include "shell/placeholder_scenes.h"
+#include "sixsided/hex_board_templates.h"
+#include "sixsided/level_select_scene.h"
 #include "slidingball/pause_dialog.h"
 #include "slidingball/rewarded_dialog.h"
-#include "sixsided/hex_board_templates.h"
 
 void registerAppScenes(engine::World& world) {
     world.scenes().add(0, "Home", [](engine::World& w) { buildHomeScene(w); });
+    world.scenes().add(2, "SixSidedLevels", [](engine::World& w) { HivoPuzzle::BuildLevelSelectScene(w); });
     registerPlaceholderScenes(world);
     // Window templates, one registration per owner.
     registerHomeScreens(world);
@@ -25,4 +27,5 @@ void registerAppScenes(engine::World& world) {
     RilvoBall::RewardedDialog::Register(world);
     RilvoBall::PauseDialog::Register(world);
     HivoPuzzle::HexTemplates::Register(world);
+    HivoPuzzle::RegisterLevelSelectTemplates(world);
 }

@@ -20,4 +20,8 @@ int WorldProgressPrefs::GetUnlockedLevel(int world) {
     return level;
 }
 
+void WorldProgressPrefs::SetUnlockedLevel(int world, int level) {
+    SecurePrefs::SetInt(UnlockedLevelKey(world), level);
+}
+
 }  // namespace HivoPuzzle

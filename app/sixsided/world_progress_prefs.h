@@ -14,6 +14,8 @@ public:
     // The stored level, 1 when absent. A stored value that cannot be read, or a level below 1 (levels count
     // from 1), is logged and reads as 1.
     static int GetUnlockedLevel(int world);
+    // Overwrites: callers pass only a higher level.
+    static void SetUnlockedLevel(int world, int level);
 };
 
 }  // namespace HivoPuzzle
