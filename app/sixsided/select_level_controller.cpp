@@ -6,12 +6,12 @@
 namespace HivoPuzzle {
 
 void SelectLevelController::OnCreated() {
-    ::BaseController::OnCreated();
+    BaseController::OnCreated();
     instance = this;
 }
 
 void SelectLevelController::OnStart() {
-    ::BaseController::OnStart();
+    BaseController::OnStart();
     if (engine::GameObject* parent = content.get()) {
         // Gone at once, so the buttons made next number themselves from 1.
         while (parent->childCount() > 0) world().destroyImmediate(parent->child(parent->childCount() - 1));

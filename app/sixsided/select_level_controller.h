@@ -7,11 +7,11 @@
 #include "engine/core/ref.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "shell/base_controller.h"
+#include "sixsided/base_controller.h"
 
 namespace HivoPuzzle {
 
-class SelectLevelController : public ::BaseController {
+class SelectLevelController : public BaseController {
 public:
     static constexpr int kLevelButtons = 250;
     static inline engine::Ref<SelectLevelController> instance;
