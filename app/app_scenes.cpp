@@ -10,12 +10,15 @@
 #include "shell/placeholder_scenes.h"
 #include "sixsided/hex_board_templates.h"
 #include "sixsided/level_select_scene.h"
+#include "slidingball/level_selection_scene.h"
 #include "slidingball/pause_dialog.h"
 #include "slidingball/rewarded_dialog.h"
 
 void registerAppScenes(engine::World& world) {
     world.scenes().add(0, "Home", [](engine::World& w) { buildHomeScene(w); });
     world.scenes().add(2, "SixSidedLevels", [](engine::World& w) { HivoPuzzle::BuildLevelSelectScene(w); });
+    world.scenes().add(RilvoBall::kLevelSelectionScene, "SlidingTileLevels",
+                       [](engine::World& w) { RilvoBall::buildLevelSelectionScene(w); });
     registerPlaceholderScenes(world);
     // Window templates, one registration per owner.
     registerHomeScreens(world);
