@@ -11,6 +11,8 @@
 #include "shell/dialog_overlay.h"
 #include "shell/dialog_templates.h"
 #include "slidingball/ball_look.h"
+#include "slidingball/pause_dialog.h"
+#include "slidingball/rewarded_dialog.h"
 #include "slidingball/win_dialog.h"
 
 namespace RilvoBall::GameDialogs {
@@ -72,13 +74,17 @@ engine::GameObject* buildWin(engine::World& world) {
 
 void Register(engine::World& world) {
     if (!world.templates().has("Ok")) DialogTemplates::Register(world);
+    if (!world.templates().has(PauseDialog::kTemplate)) PauseDialog::Register(world);
+    if (!world.templates().has(RewardedDialog::kTemplate)) RewardedDialog::Register(world);
     world.templates().add(kWinTemplate, buildWin);
 }
 
 void BuildController(engine::World& world) {
     auto* c = world.createObject("DialogController")->addComponent<DialogController>();
     c->baseDialogs.assign(16, "");
+    c->baseDialogs[size_t(DialogType::RilvoPause)] = PauseDialog::kTemplate;
     c->baseDialogs[size_t(DialogType::Win)] = kWinTemplate;
+    c->baseDialogs[size_t(DialogType::RewardedConfirm)] = RewardedDialog::kTemplate;
     c->baseDialogs[size_t(DialogType::Ok)] = "Ok";
     c->baseDialogs[size_t(DialogType::YesNo)] = "YesNo";
 

@@ -8,7 +8,7 @@ namespace RilvoBall::GameDialogs {
 
 inline constexpr const char* kWinTemplate = "RilvoBall/Win";
 
-// Registers the win template (and the shared dialog templates when they are not registered yet).
+// Registers the win template, and the shared ok, pause and rewarded templates when they are not registered yet.
 void Register(engine::World& world);
 // The scene's "DialogController" with its templates by id, and the dimming overlay under the dialogs.
 void BuildController(engine::World& world);
