@@ -38,7 +38,7 @@ engine::ControllerPtr toastController() {
 engine::GameObject* buildToast(engine::World& w) {
     auto root = engine::ui::canvas(w, "Toast", nullptr, kToastSortingOrder);
     root.get<engine::CanvasScaler>()->setScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
-    auto bubble = engine::ui::node(root, "Background").anchor({0.5f, 0}).pos(0, 260).size(200, 84)
+    auto bubble = engine::ui::node(root, "Background").anchor({0.5f, 0}).pos(0, 170).size(200, 84)
                       .sliced("shell/toast_bubble").canvasGroup(1).raycastTarget(false);
     auto label = engine::ui::node(bubble, "Message").anchor({0.5f, 0.5f}).pos(0, 3).size(600, 60)
                      .text("", 30, DialogTemplates::palette::ink).font("OpenSans-Bold").noWrap()
