@@ -15,13 +15,20 @@ namespace {
 
 engine::Vector3 ToVector(LocalPoint p, float scale = 1.f) { return {p.x * scale, p.y * scale, 0}; }
 
+// Puts go at a point of its parent's frame, counted from the parent's origin (its bottom-left corner), so that
+// sizing the parent's rect later leaves it where it is.
+void PlaceAt(engine::GameObject* go, engine::Vector3 local) {
+    if (auto* rect = go->getComponent<engine::RectTransform>()) rect->setAnchors({0, 0}, {0, 0});
+    go->transform()->setLocalPosition(local);
+}
+
 // A tile from the template under parent, at the cell's place in that frame.
 Tile* PlaceTile(engine::World& world, const std::string& path, engine::GameObject* parent, Cell cell, float scale,
                 engine::Vector3 scaleVector) {
     engine::GameObject* go = world.instantiate(path, parent);
     if (!go) return nullptr;
     go->transform()->setLocalScale(scaleVector);
-    go->transform()->setLocalPosition(ToVector(BoardToLocal(cell), scale));
+    PlaceAt(go, ToVector(BoardToLocal(cell), scale));
     Tile* tile = go->getComponent<Tile>();
     if (!tile) tile = go->addComponent<Tile>();
     tile->position = cell;
@@ -124,12 +131,12 @@ void TileRegion::LoadPieces() {
         piece->transform()->setLocalScale({scale, scale, scale});
         if (at) {
             piece->status = PieceStatus::OnBoard;
-            piece->transform()->setLocalPosition(ToVector(BoardToLocal(*at)));
+            PlaceAt(piece->gameObject(), ToVector(BoardToLocal(*at)));
             piece->boardPositions = GetBoardPositions(*piece, *at);
             piece->UpdateTileBoardPosition();
             SetCovered(piece->boardPositions, true);
         } else {
-            piece->transform()->setLocalPosition(ToVector(BoardToLocal(def.tray), kTrayScale));
+            PlaceAt(piece->gameObject(), ToVector(BoardToLocal(def.tray), kTrayScale));
         }
         const float s = kTrayScale;
         for (Cell c : GetBoardPositions(*piece, def.tray)) {
@@ -163,14 +170,14 @@ Piece* TileRegion::CreatePiece(const std::vector<Cell>& cells, engine::GameObjec
         engine::GameObject* tileGo = w.instantiate(utils->tile_normal, go);
         if (!tileGo) continue;
         tileGo->transform()->setLocalScale({1, 1, 1});
-        tileGo->transform()->setLocalPosition(local);
+        PlaceAt(tileGo, local);
         Tile* tile = tileGo->getComponent<Tile>();
         if (!tile) tile = tileGo->addComponent<Tile>();
         tile->piece = piece;
         tile->position = c;
         if (engine::GameObject* shadow = w.instantiate(utils->tile_shadow, shadows)) {
             shadow->transform()->setLocalScale({1, 1, 1});
-            shadow->transform()->setLocalPosition(local + engine::Vector3{5, -5, 0});
+            PlaceAt(shadow, local + engine::Vector3{5, -5, 0});
         }
         piece->tiles.push_back(tile);
         piece->tilePositions.push_back({c.col - piece->center.col, c.row - piece->center.row});

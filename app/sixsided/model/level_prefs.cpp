@@ -45,7 +45,8 @@ std::optional<std::vector<std::optional<Cell>>> ResolveRecord(const LevelPrefs& 
     for (const PiecePrefs& p : prefs.piecesPrefs) {
         if (p.id < 0 || p.id >= int(at.size()) || at[p.id]) continue;
         const auto cell = TextToCell(p.boardPosition);
-        if (!cell) return std::nullopt;
+        if (!cell || cell->col < 0 || cell->row < 0 || cell->col > kMaxCoordinate || cell->row > kMaxCoordinate)
+            return std::nullopt;
         at[p.id] = cell;
     }
     BoardCover cover(level.BoardCells());

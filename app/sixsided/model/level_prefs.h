@@ -28,7 +28,7 @@ std::optional<LevelPrefs> LevelPrefsFromJson(std::string_view json);
 
 // Where a record puts each piece of a level: the centre tile's cell per piece id, nullopt for a piece in the
 // tray. Unknown ids are ignored and the first entry of an id wins. nullopt for the whole record (every piece
-// goes to the tray) when a position does not read as a cell, or a placed piece would have a tile off the board
+// goes to the tray) when a position does not read as a cell within the level's coordinate range, or a placed piece would have a tile off the board
 // or on a cell another placed piece covers.
 std::optional<std::vector<std::optional<Cell>>> ResolveRecord(const LevelPrefs& prefs, const ParsedLevel& level);
 

@@ -91,9 +91,11 @@ Parsed<std::vector<PieceDef>> ParsePieces(std::string_view pieces) {
 
 std::string CheckLevel(const ParsedLevel& level) {
     std::set<Cell> board, stones;
-    auto negative = [](Cell c) { return c.col < 0 || c.row < 0; };
+    auto outOfRange = [](Cell c) {
+        return c.col < 0 || c.row < 0 || c.col > kMaxCoordinate || c.row > kMaxCoordinate;
+    };
     for (const BoardEntry& e : level.entries) {
-        if (negative(e.cell)) return "negative cell " + CellToText(e.cell);
+        if (outOfRange(e.cell)) return "cell out of range " + CellToText(e.cell);
         if (board.count(e.cell) || stones.count(e.cell))
             return "cell " + CellToText(e.cell) + " is listed twice";
         (e.stone ? stones : board).insert(e.cell);
@@ -103,9 +105,9 @@ std::string CheckLevel(const ParsedLevel& level) {
     for (size_t id = 0; id < level.pieces.size(); ++id) {
         const PieceDef& p = level.pieces[id];
         std::set<Cell> seen;
-        if (negative(p.tray)) return "piece " + std::to_string(id) + " has a negative tray cell";
+        if (outOfRange(p.tray)) return "piece " + std::to_string(id) + " has its tray cell out of range";
         for (Cell t : p.tiles) {
-            if (negative(t)) return "piece " + std::to_string(id) + " has a negative tile";
+            if (outOfRange(t)) return "piece " + std::to_string(id) + " has a tile out of range";
             if (!seen.insert(t).second) return "piece " + std::to_string(id) + " lists " + CellToText(t) + " twice";
         }
     }

@@ -53,8 +53,12 @@ Parsed<std::vector<PieceDef>> ParsePieces(std::string_view pieces);
 // Both texts parsed, then the checks every playable level needs (CheckLevel). Nothing on any fault.
 Parsed<ParsedLevel> ParseLevel(std::string_view positions, std::string_view pieces);
 
-// What the game cannot build: a board cell or stone listed twice, a stone on a playable cell, a negative
-// coordinate, no playable cell, no piece, a piece listing a tile twice. "" when none.
+// The largest coordinate a level may use: far beyond any screen, and small enough that moving a shape by any
+// two such cells stays within int.
+inline constexpr int kMaxCoordinate = 9999;
+
+// What the game cannot build: a board cell or stone listed twice, a stone on a playable cell, a coordinate
+// below 0 or above kMaxCoordinate, no playable cell, no piece, a piece listing a tile twice. "" when none.
 std::string CheckLevel(const ParsedLevel& level);
 
 // The texts the level maker writes for the level (stones as "c,r,s").

@@ -111,7 +111,9 @@ TEST(LevelText, EveryMalformedEntryBuildsNothing) {
         {"0,0|", "0,0-0,0-0,0|"},       // a tile listed twice
         {"0,0|", ""},                   // no piece
         {"0,0,s|", "0,0-0,0|"},         // no playable cell
-        {"0,99999999999|", "0,0-0,0|"}, // out of range
+        {"0,99999999999|", "0,0-0,0|"}, // not an int
+        {"10000,0|", "0,0-0,0|"},       // beyond the largest coordinate
+        {"0,0|", "0,0-2147483647,0-0,0|"},  // a shape that could not be moved without overflow
     };
     for (const Case& k : cases) {
         auto level = ParseLevel(k.positions, k.pieces);
@@ -202,6 +204,7 @@ TEST(LevelPrefs, ARecordIsAppliedWholeOrNotAtAll) {
         {"off the board", {{{0, "0,0"}, {1, "1,1"}}}, std::nullopt},
         {"overlap", {{{0, "0,0"}, {1, "0,0"}}}, std::nullopt},
         {"unreadable", {{{0, "0;0"}}}, std::nullopt},
+        {"out of range", {{{0, "2147483647,0"}}}, std::nullopt},
     };
     for (const Case& k : cases) EXPECT_EQ(ResolveRecord(k.prefs, *level.value), k.expected) << k.name;
 }

@@ -57,6 +57,16 @@ TEST(TileRegion, BuildsBoardStonesAndTray) {
     EXPECT_FLOAT_EQ(piece.transform()->localScale().x, kTrayScale);
     EXPECT_EQ(piece.bottomBackground.get(), scene.utils().bottomRegionBGTransform->child(0)->getComponent<Tile>());
     EXPECT_EQ(piece.gameObject()->parent(), scene.utils().piecesBottomTransform.get());
+    scene.host.step();
+    // The piece rests on its tray cell, and the tray is centred 13.7 units above its anchor.
+    const engine::Vector3 rest = piece.transform()->position(), cellAt = piece.bottomBackground->transform()->position();
+    EXPECT_NEAR(rest.x, cellAt.x, 1e-3);
+    EXPECT_NEAR(rest.y, cellAt.y, 1e-3);
+    const engine::GameObject* trayAnchor = scene.objects.tray.go();
+    const engine::Vector3 local = trayAnchor->transform()->inverseTransformPoint(
+        scene.utils().bottomRegionBGTransform->child(0)->transform()->position());
+    EXPECT_NEAR(local.x, 0.f, 1e-3);  // the one tray column sits in the middle
+    EXPECT_NEAR(local.y, -24.85432f + 19.27716f, 1e-3);
     // Tiles at their drawn offsets from the centre tile, each with a shadow under the piece's own tiles.
     ASSERT_EQ(piece.tiles.size(), 2u);
     EXPECT_NEAR(piece.tiles[1]->transform()->localPosition().y, HEIGHT, 1e-3);
