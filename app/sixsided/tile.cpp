@@ -4,12 +4,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/common_extensions.h"
+#include "sixsided/level_state_prefs.h"
 #include "sixsided/piece.h"
 
 namespace HivoPuzzle {
 
 void Tile::Start() {
-    if (!MakerPresent()) return;
+    if (!LevelStatePrefs::IsLevelMakerActive()) return;
     if (auto* group = getComponent<engine::CanvasGroup>()) {
         group->setInteractable(true);
         group->setBlocksRaycasts(true);
@@ -38,7 +39,7 @@ void Tile::OnDrag(engine::PointerEventData& e) { Forward([&](TilePointerTarget& 
 void Tile::OnPointerUp(engine::PointerEventData& e) { Forward([&](TilePointerTarget& t) { t.OnEndDrag(e); }); }
 
 void Tile::OnPointerClick(engine::PointerEventData&) {
-    if (MakerPresent() && type == TileType::Background) SetActive(!isActive);
+    if (LevelStatePrefs::IsLevelMakerActive() && type == TileType::Background) SetActive(!isActive);
 }
 
 void Tile::CopyFrom(const engine::Component& original) {

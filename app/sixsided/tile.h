@@ -30,9 +30,6 @@ class Tile : public engine::Component,
              public engine::IPointerUpHandler,
              public engine::IPointerClickHandler {
 public:
-    // Whether the level maker is present; the maker sets it (until then tiles never toggle).
-    static inline bool (*levelMakerPresent)() = nullptr;
-
     TileType type = TileType::Normal;
     bool isActive = true;
     bool hasCover = false;     // a board cell that a placed piece covers
@@ -42,7 +39,8 @@ public:
     // The owning level-maker piece, or none; it implements TilePointerTarget.
     engine::Ref<engine::Component> piece2;
 
-    // With the maker present, a canvas group on the tile becomes interactable and blocks raycasts.
+    // With the level maker present (LevelStatePrefs::IsLevelMakerActive), a canvas group on the tile becomes
+    // interactable and blocks raycasts.
     void Start() override;
     // Sets isActive and the alpha of the image and of the first child's label to 1 or 0.
     void SetActive(bool active);
@@ -56,7 +54,6 @@ public:
     void CopyFrom(const engine::Component& original) override;
 
 private:
-    static bool MakerPresent() { return levelMakerPresent && levelMakerPresent(); }
     template <class F>
     void Forward(F&& call);
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "hex_board_scene.h"
+#include "sixsided/level_state_prefs.h"
 
 namespace HivoPuzzle {
 namespace {
@@ -235,13 +236,13 @@ TEST(Tile, SetActiveHidesImageAndLabelAndOnlyTheMakerToggles) {
     engine::PointerEventData e;
     cell.OnPointerClick(e);
     EXPECT_TRUE(cell.isActive);  // no maker: clicks change nothing
-    Tile::levelMakerPresent = [] { return true; };
+    LevelStatePrefs::levelMakerActive = true;
     cell.OnPointerClick(e);
     EXPECT_FALSE(cell.isActive);
     Tile& pieceTile = *scene.region().pieces[0]->tiles[0];
     pieceTile.OnPointerClick(e);
     EXPECT_TRUE(pieceTile.isActive);  // only board-cell (Background) tiles toggle
-    Tile::levelMakerPresent = nullptr;
+    LevelStatePrefs::levelMakerActive = false;
 }
 
 }  // namespace
