@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/binary_serializer.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/file_io.h"
 
 namespace Drobix {
 
@@ -25,13 +26,25 @@ void writePoint(engine::BinaryWriter& w, const Vector2Serializer& p) {
 
 bool readPoint(engine::BinaryReader& r, Vector2Serializer& p) { return r.f32(p.x) && r.f32(p.y); }
 
+// The save file, once the temporaries that an interrupted save left beside it are gone (the first time a run
+// touches that file, as the settings store does when it opens its own).
+std::filesystem::path fileInUse() {
+    static std::filesystem::path cleaned;
+    std::filesystem::path file = GameSaveData::SaveFilePath();
+    if (file != cleaned) {
+        engine::removeStaleTemporaries(file);
+        cleaned = file;
+    }
+    return file;
+}
+
 }  // namespace
 
 std::filesystem::path GameSaveData::SaveFilePath() { return engine::dataFolder() / SAVE_FILE_NAME; }
 
 bool GameSaveData::ExistSaveData() {
     std::error_code ec;
-    bool exists = std::filesystem::is_regular_file(SaveFilePath(), ec);
+    bool exists = std::filesystem::is_regular_file(fileInUse(), ec);
     engine::logDebug(std::string("ExistSaveData: ") + (exists ? "True" : "False"));
     return exists;
 }
@@ -107,7 +120,7 @@ bool GameSaveData::Decode(const std::string& payload, GameSaveData& out, std::st
 
 void GameSaveData::Save(const GameSaveData& data) {
     engine::logDebug("Save");
-    if (!engine::saveBlobFile(SaveFilePath(), kMagic, kVersion, Encode(data))) {
+    if (!engine::saveBlobFile(fileInUse(), kMagic, kVersion, Encode(data))) {
         engine::logError("Save Error");
         engine::logError("GameSaveData: could not write " + SaveFilePath().string());
     }
@@ -118,7 +131,7 @@ GameSaveData GameSaveData::Load(bool* loaded) {
     if (loaded) *loaded = false;
     engine::BlobError blobError = engine::BlobError::None;
     std::optional<std::string> payload =
-        engine::loadBlobFile(SaveFilePath(), kMagic, kVersion, nullptr, &blobError);
+        engine::loadBlobFile(fileInUse(), kMagic, kVersion, nullptr, &blobError);
     std::string error;
     GameSaveData data;
     if (!payload) {

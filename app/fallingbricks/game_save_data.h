@@ -1,7 +1,8 @@
 #pragma once
 // The saved classic game: the record of the playfield and counters, kept in "drobix.save" in the data folder.
 // The file is a sealed blob (magic "DRBX", version 1, checksummed) whose payload names the type and then each
-// member by name, in declaration order, with its value, so that a file of anything else is refused.
+// member by name, in declaration order, with its value, so that a file of anything else is refused. The first
+// call of a run that touches the file removes what an interrupted save left beside it.
 #include <filesystem>
 #include <string>
 #include <vector>

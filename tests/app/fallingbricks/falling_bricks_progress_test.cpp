@@ -98,6 +98,19 @@ TEST_F(SavedGameTest, ARecordReadsBackExactly) {
     EXPECT_FALSE(host.logs().contains("Load Error"));
 }
 
+TEST_F(SavedGameTest, TemporariesOfAnInterruptedSaveGoAtTheFirstTouch) {
+    // What a run killed in the middle of a save leaves: the last complete record and the half-written one.
+    ASSERT_TRUE(engine::writeFileAtomic(file(), engine::sealBlob("DRBX", 1, GameSaveData::Encode(playedRecord()))));
+    for (const char* name : {"drobix.save.tmp-4242-0", "drobix.save.tmp-17-3", "other.dat.tmp-1-0"})
+        ASSERT_TRUE(engine::writeFileAtomic(host.dataDir() / name, "half a save"));
+    // The home screen asks for the saved score first.
+    EXPECT_EQ(GameSaveData::GetSavedTotalScore(), 2710);
+    EXPECT_FALSE(std::filesystem::exists(host.dataDir() / "drobix.save.tmp-4242-0"));
+    EXPECT_FALSE(std::filesystem::exists(host.dataDir() / "drobix.save.tmp-17-3"));
+    EXPECT_TRUE(std::filesystem::exists(host.dataDir() / "other.dat.tmp-1-0"));
+    EXPECT_EQ(host.logs().count("removed an unfinished save"), 2);
+}
+
 TEST_F(SavedGameTest, TheStoredFormNamesTheTypeAndEveryMemberInDeclarationOrder) {
     std::string bytes = GameSaveData::Encode(playedRecord());
     size_t at = 0;
