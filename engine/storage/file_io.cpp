@@ -51,6 +51,20 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+FileFault& readFault() {
+    static FileFault f;
+    return f;
+}
+
+FileFault& writeFault() {
+    static FileFault f;
+    return f;
+}
+
+std::error_code injected(const FileFault& fault, const fs::path& file) {
+    return fault ? fault(file) : std::error_code();
+}
+
 void fail(std::string_view what, const fs::path& file, int err) {
     logError("writeFileAtomic: " + std::string(what) + " '" + file.string() + "': " + errnoText(err));
 }
@@ -66,6 +80,10 @@ bool writeFileAtomic(const fs::path& file, std::string_view bytes, unsigned mode
     std::error_code ec;
     fs::create_directories(dir, ec);  // an existing folder is not an error; a real problem shows at open below
 
+    if (std::error_code fault = injected(writeFault(), file)) {
+        fail("cannot write", file, fault.value());
+        return false;
+    }
     const fs::path tmp = temporaryFor(file);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_t(mode));
     if (fd < 0) {
@@ -107,6 +125,7 @@ std::optional<std::string> readFile(const fs::path& file, std::error_code* error
         if (error) *error = std::error_code(err, std::generic_category());
         return std::nullopt;
     };
+    if (std::error_code fault = injected(readFault(), file)) return failWith(fault.value());
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return failWith(errno);
     struct stat st {};
@@ -154,6 +173,9 @@ int removeStaleTemporaries(const fs::path& file) {
     }
     return removed;
 }
+
+void setReadFault(FileFault fault) { readFault() = std::move(fault); }
+void setWriteFault(FileFault fault) { writeFault() = std::move(fault); }
 
 std::optional<fs::path> moveAside(const fs::path& file, std::string_view tag) {
     std::time_t now = std::time(nullptr);

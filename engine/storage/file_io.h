@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file writes.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,5 +26,12 @@ int removeStaleTemporaries(const std::filesystem::path& file);
 // Renames the file to "<name>.<tag>-<UTC timestamp>" (plus "-N" if taken) in the same folder so that it is kept
 // but no longer read. Returns the new path, or nullopt (logged) when the rename failed.
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string_view tag);
+
+// Test seam for faults that a healthy disk never shows and that root never meets (permission bits do not stop it):
+// while a fault is installed, readFile or writeFileAtomic of a path for which it returns an error fails with that
+// error, as a denied permission or an I/O error would. An empty function removes it.
+using FileFault = std::function<std::error_code(const std::filesystem::path&)>;
+void setReadFault(FileFault fault);
+void setWriteFault(FileFault fault);
 
 }  // namespace engine

@@ -36,11 +36,18 @@ void SettingsStore::load() {
     std::error_code ec;
     auto bytes = readFile(file_, &ec);
     if (!bytes) {
-        if (ec == std::errc::no_such_file_or_directory) return;
-        logError("settings: cannot read '" + file_.string() + "': " + ec.message() + "; starting empty");
-        // Keep an unreadable file out of the way so that the next save does not replace the player's data.
-        std::error_code sec;
-        if (std::filesystem::is_regular_file(file_, sec)) moveAside(file_, "corrupt");
+        // Nothing of the player's is at the path: no file, or something that is not a file and that no save
+        // could replace anyway.
+        if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory ||
+            ec == std::errc::is_a_directory || ec == std::errc::invalid_argument) {
+            if (ec != std::errc::no_such_file_or_directory)
+                logError("settings: cannot read '" + file_.string() + "', it is not a file (" + ec.message() +
+                         "); starting empty");
+            return;
+        }
+        readOnly_ = true;
+        logError("settings: cannot read '" + file_.string() + "' (" + ec.message() +
+                 "); it is left as it is, this run starts from defaults and saves nothing over it");
         return;
     }
     SettingsDecodeError error = SettingsDecodeError::None;
@@ -50,10 +57,15 @@ void SettingsStore::load() {
         values_ = std::move(*decoded);
         return;
     }
-    auto aside = moveAside(file_, "corrupt");
-    logError("settings: '" + file_.string() + "' refused (" + detail + "); " +
-             (aside ? "moved to '" + aside->string() + "'" : std::string("could not move it aside")) +
-             "; starting from defaults");
+    if (auto aside = moveAside(file_, "corrupt")) {
+        logError("settings: '" + file_.string() + "' refused (" + detail + "); moved to '" + aside->string() +
+                 "'; starting from defaults");
+        return;
+    }
+    readOnly_ = true;
+    logError("settings: '" + file_.string() + "' refused (" + detail +
+             ") and could not be moved aside; it is left as it is, this run starts from defaults and saves "
+             "nothing over it");
 }
 
 template <typename T>
@@ -114,6 +126,11 @@ void SettingsStore::deleteAll() {
 void SettingsStore::markDirty() { dirty_ = true; }
 
 bool SettingsStore::save() {
+    if (readOnly_) {
+        logError("settings: not saved: '" + file_.string() + "' could not be read at start and is kept as it was; " +
+                 std::to_string(values_.size()) + " values of this run live in memory only");
+        return false;
+    }
     if (!writeFileAtomic(file_, encodeSettings(values_))) {
         logError("settings: save to '" + file_.string() + "' failed; " + std::to_string(values_.size()) +
                  " values kept in memory");
@@ -126,7 +143,7 @@ bool SettingsStore::save() {
 }
 
 void SettingsStore::tick(double realNow) {
-    if (!dirty_) {
+    if (!dirty_ || readOnly_) {
         dirtySince_.reset();
         return;
     }

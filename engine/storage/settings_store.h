@@ -21,8 +21,10 @@ public:
     static std::filesystem::path defaultFile();
 
     // Loads the file if present. A corrupt, truncated or newer-format file is moved aside
-    // ("<name>.corrupt-<timestamp>"), logged as an error, and the store starts empty. Leftover temporary files
-    // of an interrupted save are removed.
+    // ("<name>.corrupt-<timestamp>"), logged as an error naming where it went, and the store starts empty. A file
+    // that is there but cannot be read (permission denied, an I/O error), or a damaged one that cannot be moved
+    // aside, is left untouched: the store starts empty and read-only (see save). Leftover temporary files of an
+    // interrupted save are removed.
     explicit SettingsStore(std::filesystem::path file);
     // Saves unsaved changes; uninstalls itself from Prefs.
     ~SettingsStore();
@@ -43,13 +45,18 @@ public:
     void deleteAll();
 
     // Writes every value now, atomically. On failure: returns false, logs, and keeps the values and the dirty flag.
+    // A read-only store never writes: it returns false with a log line, so that the file it could not read keeps
+    // the player's data for a later run.
     bool save();
     // Once per frame with the real (unscaled, monotonic) time: saves when unsaved changes are at least
     // kAutosaveDelay old. After a failed save it retries later, waiting longer each time (up to a minute).
     void tick(double realNow);
 
     bool dirty() const { return dirty_; }
+    // True when the file could not be read at start and is kept as it was.
+    bool readOnly() const { return readOnly_; }
     size_t size() const { return values_.size(); }
+    const SettingsMap& values() const { return values_; }
     const std::filesystem::path& file() const { return file_; }
 
 private:
@@ -62,6 +69,7 @@ private:
     std::filesystem::path file_;
     SettingsMap values_;
     bool dirty_ = false;
+    bool readOnly_ = false;
     std::optional<double> dirtySince_;  // first tick() that saw the unsaved change
     double retryDelay_ = kAutosaveDelay;
 };

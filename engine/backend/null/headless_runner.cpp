@@ -40,7 +40,11 @@ int runHeadless(World& world, const HeadlessOptions& options) {
         if (!world.quitRequested()) world.quit();
         world.shutdown();
     }
-    store.save();
+    // A run whose data never reached the disk must not look like a clean one to whoever started it.
+    if (!store.save()) {
+        logError("headless: the last save failed; what this run changed is not kept");
+        code = 1;
+    }
     World::setCurrent(previous);
     return code;
 }

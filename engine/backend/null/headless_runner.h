@@ -15,7 +15,7 @@ struct HeadlessOptions {
 
 // Installs the world as current, opens the settings store in dataFolder(), loads the scene and
 // runs the frames; saves the settings and shuts the world down at the end. Returns the exit code
-// (0; 1 when the scene is not registered).
+// (0; 1 when the scene is not registered or the last save failed, which is logged).
 int runHeadless(World& world, const HeadlessOptions& options);
 
 }  // namespace engine

@@ -43,7 +43,10 @@ int runWindowed(World& world, const SdlHostOptions& options, int scene,
         if (!world.quitRequested()) world.quit();
         world.shutdown();
     }
-    store.save();
+    if (!store.save()) {
+        logError("window: the last save failed; what this run changed is not kept");
+        if (code == 0) code = 1;
+    }
     World::setCurrent(previous);
     return code;
 }

@@ -12,8 +12,8 @@ class World;
 // world's audio device, opens the window, loads the
 // scene and runs until the window closes or the world quits; saves the settings and shuts the world down
 // at the end. configure (optional) runs once the host exists, before the first frame (to hook input).
-// Returns the exit code: 0; 1 when the scene is not registered, the window cannot open or a screenshot
-// fails.
+// Returns the exit code: 0; 1 when the scene is not registered, the window cannot open, a screenshot
+// fails or the last save fails.
 int runWindowed(World& world, const SdlHostOptions& options, int scene,
                 const std::function<void(SdlHost&)>& configure = {});
 

@@ -4,6 +4,7 @@
 #include "engine/storage/blob.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/file_io.h"
+#include "engine/testing/file_faults.h"
 #include "file_size_limit.h"
 #include "temp_folder.h"
 
@@ -268,6 +269,88 @@ TEST_F(SettingsStoreTest, AStorePathThatIsAFolderFailsToSaveButKeepsValues) {
     EXPECT_EQ(corruptCopies(), 0);  // folders are not ours to move
 }
 
+// A file that is there but cannot be read may well hold the player's progress: it is neither moved nor replaced.
+struct UnreadableFile {
+    const char* name;
+    std::errc error;
+    const char* reason;
+};
+
+class SettingsStoreUnreadableFile : public SettingsStoreTest, public ::testing::WithParamInterface<UnreadableFile> {};
+
+TEST_P(SettingsStoreUnreadableFile, IsLeftAsItIsAndNothingIsSavedOverIt) {
+    {
+        auto store = open();
+        store->setInt("level", 12);
+        ASSERT_TRUE(store->save());
+    }
+    const std::string before = readRaw(file);
+    {
+        engine::testing::FileFaults faults;
+        faults.failReads(file, GetParam().error);
+        engine::LogCapture log;
+        auto store = open();
+        EXPECT_TRUE(store->readOnly());
+        EXPECT_EQ(store->getInt("level", -1), -1);
+        EXPECT_TRUE(log.contains("cannot read '" + file.string() + "' (" + GetParam().reason + ")"));
+        EXPECT_TRUE(log.contains("left as it is"));
+
+        store->setInt("level", 1);
+        store->tick(0.0);
+        store->tick(100.0);
+        EXPECT_FALSE(store->save());
+        EXPECT_TRUE(log.contains("not saved"));
+        EXPECT_EQ(store->getInt("level"), 1);
+    }  // the store's destructor does not write either
+    EXPECT_EQ(readRaw(file), before);
+    EXPECT_EQ(corruptCopies(), 0);
+    EXPECT_EQ(open()->getInt("level"), 12);  // once readable again, nothing was lost
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SettingsStoreUnreadableFile,
+                         ::testing::Values(UnreadableFile{"PermissionDenied", std::errc::permission_denied,
+                                                          "Permission denied"},
+                                           UnreadableFile{"IoError", std::errc::io_error, "Input/output error"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreTest, AFileWithoutReadPermissionIsLeftAsItIs) {
+    {
+        auto store = open();
+        store->setInt("level", 12);
+        ASSERT_TRUE(store->save());
+    }
+    fs::permissions(file, fs::perms::none);
+    if (::access(file.c_str(), R_OK) == 0) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        GTEST_SKIP() << "running with the right to read anything (root); the injected fault above covers it";
+    }
+    {
+        auto store = open();
+        EXPECT_TRUE(store->readOnly());
+        store->setInt("level", 1);
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(open()->getInt("level"), 12);
+    EXPECT_EQ(corruptCopies(), 0);
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileThatCannotBeMovedAsideIsNotSavedOver) {
+    writeRaw(file, "damaged");
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(dir.path().c_str(), W_OK) == 0) {
+        fs::permissions(dir.path(), fs::perms::owner_all);
+        GTEST_SKIP() << "running with the right to write anywhere (root)";
+    }
+    engine::LogCapture log;
+    auto store = open();
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_TRUE(store->readOnly());
+    EXPECT_TRUE(log.contains("could not be moved aside"));
+    store->setInt("level", 1);
+    EXPECT_FALSE(store->save());
+    EXPECT_EQ(readRaw(file), "damaged");
+}
+
 struct BadFile {
     const char* name;
     std::string (*make)(const std::string& good);
@@ -294,9 +377,11 @@ TEST_P(SettingsStoreBadFile, IsMovedAsideLoggedAndTheStoreStartsFromDefaults) {
     ASSERT_EQ(corruptCopies(), 1);
     EXPECT_EQ(readRaw(onlyCorruptCopy()), bad);  // kept byte for byte for later inspection
     bool errorLogged = false;
+    const std::string movedTo = "moved to '" + onlyCorruptCopy().string() + "'";
     for (auto& line : log.lines())
         errorLogged |= line.level == engine::LogLevel::Error && line.text.find("settings.dat") != std::string::npos &&
-                       line.text.find(GetParam().logged) != std::string::npos;
+                       line.text.find(GetParam().logged) != std::string::npos &&
+                       line.text.find(movedTo) != std::string::npos;
     EXPECT_TRUE(errorLogged) << GetParam().name;
 
     // The next save writes a fresh file, which loads cleanly.

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
+#include "engine/testing/file_faults.h"
 
 namespace {
 
@@ -58,6 +59,24 @@ TEST_F(HeadlessRunner, StopsWhenTheGameQuits) {
     engine::HeadlessOptions options;  // no frame limit
     EXPECT_EQ(engine::runHeadless(world, options), 0);
     EXPECT_EQ(frames, 3);
+}
+
+TEST_F(HeadlessRunner, ARunWhoseLastSaveFailsSaysSoAndFails) {
+    engine::testing::FileFaults faults;
+    faults.failWrites(dir / engine::kSettingsFileName, std::errc::no_space_on_device);
+    engine::LogCapture logs;
+    engine::World world;
+    world.scenes().add(0, "Zero", [](engine::World& w) { w.createObject("C")->addComponent<FrameCounter>(); });
+    engine::HeadlessOptions options;
+    options.frames = 120;  // autosaves fail on the way too
+    EXPECT_EQ(engine::runHeadless(world, options), 1);
+    EXPECT_TRUE(logs.contains("the last save failed"));
+    EXPECT_FALSE(std::filesystem::exists(dir / engine::kSettingsFileName));
+
+    faults.clear();
+    engine::World again;
+    again.scenes().add(0, "Zero", [](engine::World& w) { w.createObject("C")->addComponent<FrameCounter>(); });
+    EXPECT_EQ(engine::runHeadless(again, options), 0);
 }
 
 TEST_F(HeadlessRunner, UnknownSceneFails) {
