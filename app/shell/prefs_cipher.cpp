@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include <fcntl.h>
@@ -12,6 +14,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/file_io.h"
+#include "engine/storage/settings_store.h"
 
 namespace fs = std::filesystem;
 
@@ -36,7 +39,7 @@ PrefsCipher& PrefsCipher::ForFolder(const fs::path& folder) {
     auto& c = cached();
     if (!c || c->folder_ != folder) {
         c.reset(new PrefsCipher(folder));
-    } else {
+    } else if (c->hasKey_) {
         // The values sealed so far need this key: if its file went away (a wiped folder), write it again.
         struct stat st {};
         const fs::path file = folder / kKeyFileName;
@@ -52,21 +55,31 @@ void PrefsCipher::ForgetCachedKey() { cached().reset(); }
 
 PrefsCipher::PrefsCipher(fs::path folder) : folder_(std::move(folder)) {
     if (!sodiumReady()) {
-        engine::logError("SecurePrefs: the cipher library failed to start");
+        engine::logError("SecurePrefs: the cipher library failed to start; secure values are kept in memory only");
         return;
     }
     loadOrCreateKey();
 }
 
-PrefsCipher::~PrefsCipher() { sodium_memzero(key_.data(), key_.size()); }
+PrefsCipher::~PrefsCipher() {
+    sodium_memzero(key_.data(), key_.size());
+    for (auto& [name, plain] : held_) sodium_memzero(plain.data(), plain.size());
+}
+
+bool PrefsCipher::RetryKey() {
+    if (!hasKey_ && sodiumReady()) loadOrCreateKey();
+    return hasKey_;
+}
 
 void PrefsCipher::loadOrCreateKey() {
     const fs::path file = folder_ / kKeyFileName;
+    engine::removeStaleTemporaries(file);
     std::error_code readError;
     if (auto bytes = engine::readFile(file, &readError)) {
         if (bytes->size() == kKeyBytes) {
             std::memcpy(key_.data(), bytes->data(), kKeyBytes);
             sodium_memzero(bytes->data(), bytes->size());
+            hasKey_ = true;
             struct stat st {};
             if (::stat(file.c_str(), &st) == 0 && (st.st_mode & 077) != 0) {
                 engine::logWarning("SecurePrefs: the key file was readable by others; made owner-only");
@@ -75,16 +88,27 @@ void PrefsCipher::loadOrCreateKey() {
             return;
         }
         sodium_memzero(bytes->data(), bytes->size());
-        engine::logError("SecurePrefs: the key file is damaged; stored secure values will read as defaults");
-        engine::moveAside(file, "corrupt");
+        auto aside = engine::moveAside(file, "corrupt");
+        if (!aside) {
+            // A new key written over it would end every hope of opening the stored values.
+            engine::logError("SecurePrefs: the key file '" + file.string() +
+                             "' is damaged and cannot be moved aside; secure values are kept in memory only");
+            return;
+        }
+        engine::logError("SecurePrefs: the key file is damaged; moved to '" + aside->string() +
+                         "'; a new key is made and stored secure values will read as defaults");
     } else if (readError && readError != std::errc::no_such_file_or_directory) {
-        // Unreadable but maybe intact: keep it for a later run rather than replacing it.
-        engine::logError("SecurePrefs: cannot read the key file (" + readError.message() +
-                         "); this run uses a key of its own");
-        randombytes_buf(key_.data(), key_.size());
+        // Unreadable but maybe intact: never replaced. Values written meanwhile wait in memory for it.
+        if (!reportedUnreadable_)
+            engine::logError("SecurePrefs: cannot read the key file '" + file.string() + "' (" +
+                             readError.message() +
+                             "); it is left as it is, and secure values are kept in memory only until it can be "
+                             "read");
+        reportedUnreadable_ = true;
         return;
     }
     randombytes_buf(key_.data(), key_.size());
+    hasKey_ = true;
     writeKey();
 }
 
@@ -95,6 +119,41 @@ void PrefsCipher::writeKey() {
                          "'; secure values written now will not read back after a restart");
 }
 
+bool PrefsCipher::OpensStoredValues(const engine::SettingsStore& store) {
+    if (opensStored_) return *opensStored_;
+    int sealed = 0, opened = 0;
+    for (const auto& [name, value] : store.values()) {
+        const std::string* text = std::get_if<std::string>(&value);
+        if (!text || !text->starts_with(kFormatTag) || sealedHere_.contains(name)) continue;
+        ++sealed;
+        if (auto plain = Open(name, *text)) {
+            sodium_memzero(plain->data(), plain->size());
+            ++opened;
+        }
+    }
+    opensStored_ = sealed == 0 || opened > 0;
+    if (!*opensStored_)
+        engine::logWarning("SecurePrefs: the key in '" + (folder_ / kKeyFileName).string() + "' does not open the " +
+                           std::to_string(sealed) +
+                           " stored secure values; they read as defaults and are kept as they are");
+    return *opensStored_;
+}
+
+void PrefsCipher::Hold(std::string_view name, std::string_view plain) {
+    auto it = held_.find(name);
+    if (it == held_.end())
+        held_.emplace(std::string(name), std::string(plain));
+    else
+        it->second = std::string(plain);
+}
+
+const std::string* PrefsCipher::Held(std::string_view name) const {
+    auto it = held_.find(name);
+    return it == held_.end() ? nullptr : &it->second;
+}
+
+std::map<std::string, std::string, std::less<>> PrefsCipher::TakeHeld() { return std::exchange(held_, {}); }
+
 PrefsCipher::Key PrefsCipher::subkeyFor(std::string_view name) const {
     std::vector<unsigned char> input(kSubkeyContext.begin(), kSubkeyContext.end());
     input.push_back(0);
@@ -104,7 +163,8 @@ PrefsCipher::Key PrefsCipher::subkeyFor(std::string_view name) const {
     return sub;
 }
 
-std::string PrefsCipher::Seal(std::string_view name, std::string_view plain) const {
+std::string PrefsCipher::Seal(std::string_view name, std::string_view plain) {
+    sealedHere_.emplace(name);
     Key sub = subkeyFor(name);
     std::vector<unsigned char> box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size());
     unsigned char* nonce = box.data();
@@ -120,7 +180,7 @@ std::string PrefsCipher::Seal(std::string_view name, std::string_view plain) con
 }
 
 std::optional<std::string> PrefsCipher::Open(std::string_view name, std::string_view sealed) const {
-    if (!sealed.starts_with(kFormatTag)) return std::nullopt;
+    if (!hasKey_ || !sealed.starts_with(kFormatTag)) return std::nullopt;
     sealed.remove_prefix(kFormatTag.size());
     std::vector<unsigned char> box(sealed.size() / 4 * 3 + 3);
     size_t len = 0;

@@ -25,16 +25,34 @@ void unreadable(std::string_view key, std::string_view what) {
 
 }  // namespace
 
-bool SecurePrefs::HasKey(std::string_view key) { return Prefs::HasKey(key); }
+bool SecurePrefs::HasKey(std::string_view key) {
+    if (Prefs::HasKey(key)) return true;
+    PrefsCipher* c = encryptValues ? cipher() : nullptr;
+    return c && c->Held(key);
+}
 
-void SecurePrefs::Save() { Prefs::Save(); }
+void SecurePrefs::Save() {
+    // Values held while the key file could not be read are sealed once it can be.
+    PrefsCipher* c = cipher();
+    if (c && !c->HasKey() && c->RetryKey()) {
+        for (auto& [key, plain] : c->TakeHeld()) Prefs::SetString(key, c->Seal(key, plain));
+        engine::logInfo("SecurePrefs: the key file is readable again; the values kept in memory are stored");
+    }
+    Prefs::Save();
+}
 
 bool SecurePrefs::readSealed(std::string_view key, std::string& out) {
     PrefsCipher* c = cipher();
     if (!c) return false;
+    if (const std::string* held = c->Held(key)) {
+        out = *held;
+        return true;
+    }
+    if (!c->HasKey()) return false;  // logged once by the cipher
     auto plain = c->Open(key, Prefs::GetString(key));
     if (!plain) {
-        unreadable(key, "does not decipher");
+        // A key that opens none of the stored values says so once, for all of them.
+        if (c->OpensStoredValues(*Prefs::current())) unreadable(key, "does not decipher");
         return false;
     }
     out = std::move(*plain);
@@ -45,6 +63,10 @@ void SecurePrefs::writeSealed(std::string_view key, std::string_view plain) {
     PrefsCipher* c = cipher();
     if (!c) {
         Prefs::SetString(key, plain);  // no store installed: the facade drops it with its own warning
+        return;
+    }
+    if (!c->HasKey()) {
+        c->Hold(key, plain);  // nothing enciphered is written until the key file can be read
         return;
     }
     Prefs::SetString(key, c->Seal(key, plain));

@@ -3,7 +3,9 @@
 // ints, bools, floats and strings are kept as sealed text in the string slot (see PrefsCipher); doubles are
 // always plain text. Numbers are written in the shortest locale-independent form that reads back exactly.
 // Getters return the caller's default when the key is absent, and also (with a log line) when the stored
-// value cannot be opened or parsed. Nothing here saves by itself: call Save where data must reach the disk.
+// value cannot be opened or parsed; a key that opens none of the stored values logs that once. While the key
+// file exists but cannot be read, sealed kinds are written to memory only (and read back from there) until a
+// Save finds the key readable. Nothing here saves by itself: call Save where data must reach the disk.
 #include <string>
 #include <string_view>
 

@@ -6,13 +6,17 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <limits>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/backend/null/test_host.h"
 #include "engine/storage/file_io.h"
 #include "engine/storage/prefs.h"
+#include "engine/testing/file_faults.h"
 #include "shell/prefs_cipher.h"
 
 namespace {
@@ -183,6 +187,18 @@ TEST_F(SecurePrefsTest, TheKeyIsMadeOnceOwnerOnlyAndNeverLogged) {
     for (auto& line : host.logs().lines()) EXPECT_EQ(line.text.find(*key), std::string::npos);
 }
 
+TEST_F(SecurePrefsTest, TemporariesOfAnInterruptedKeyWriteGoWhenTheKeyIsRead) {
+    SecurePrefs::SetInt("coins", 3);
+    auto keyFile = host.dataDir() / PrefsCipher::kKeyFileName;
+    for (const char* name : {"prefs.key.tmp-77-0", "prefs.key.tmp-5-12"})
+        ASSERT_TRUE(engine::writeFileAtomic(host.dataDir() / name, "0123456789abcdef0123456789abcdef"));
+    restart();
+    EXPECT_EQ(SecurePrefs::GetInt("coins"), 3);
+    EXPECT_FALSE(std::filesystem::exists(host.dataDir() / "prefs.key.tmp-77-0"));
+    EXPECT_FALSE(std::filesystem::exists(host.dataDir() / "prefs.key.tmp-5-12"));
+    EXPECT_TRUE(std::filesystem::exists(keyFile));
+}
+
 TEST_F(SecurePrefsTest, ALostOrDamagedKeyLosesOnlyTheSealedValues) {
     SecurePrefs::SetInt("coins", 25);
     SecurePrefs::SetDouble("daily_time", 99.5);
@@ -196,6 +212,120 @@ TEST_F(SecurePrefsTest, ALostOrDamagedKeyLosesOnlyTheSealedValues) {
     SecurePrefs::SetInt("coins", 11);
     restart();
     EXPECT_EQ(SecurePrefs::GetInt("coins", 10), 11);
+}
+
+// A key file that is there but cannot be read may be the only key to the stored values: it is never replaced.
+TEST_F(SecurePrefsTest, AnUnreadableKeyFileIsKeptAndValuesWaitInMemory) {
+    SecurePrefs::SetInt("coins", 25);
+    SecurePrefs::Save();
+    auto keyFile = host.dataDir() / PrefsCipher::kKeyFileName;
+    const std::string key = *engine::readFile(keyFile);
+    const std::string sealedCoins = raw("coins");
+    {
+        engine::testing::FileFaults faults;
+        faults.failReads(keyFile, std::errc::permission_denied);
+        restart();
+        EXPECT_EQ(SecurePrefs::GetInt("coins", 10), 10);
+        SecurePrefs::SetInt("coins", 40);
+        SecurePrefs::SetString("name", "Ada");
+        EXPECT_EQ(SecurePrefs::GetInt("coins", 10), 40);  // this run sees its own values
+        EXPECT_EQ(SecurePrefs::GetString("name"), "Ada");
+        EXPECT_TRUE(SecurePrefs::HasKey("name"));
+        SecurePrefs::Save();
+        EXPECT_EQ(raw("coins"), sealedCoins);  // nothing enciphered was written
+        EXPECT_EQ(raw("name"), "<absent>");
+        std::ifstream in(keyFile, std::ios::binary);  // past the injected fault
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), key);
+        EXPECT_EQ(host.logs().count("cannot read the key file"), 1);
+        EXPECT_TRUE(host.logs().contains("kept in memory only"));
+        restart();  // values held in memory do not outlive the run
+        EXPECT_EQ(SecurePrefs::GetString("name", "d"), "d");
+    }
+    restart();
+    EXPECT_EQ(SecurePrefs::GetInt("coins", 10), 25);
+    EXPECT_EQ(*engine::readFile(keyFile), key);
+}
+
+TEST_F(SecurePrefsTest, ValuesHeldInMemoryAreSealedOnceTheKeyFileReadsAgain) {
+    SecurePrefs::SetInt("coins", 25);
+    SecurePrefs::Save();
+    auto keyFile = host.dataDir() / PrefsCipher::kKeyFileName;
+    engine::testing::FileFaults faults;
+    faults.failReads(keyFile, std::errc::io_error);
+    restart();
+    SecurePrefs::SetInt("gems", 7);
+    SecurePrefs::Save();
+    EXPECT_EQ(raw("gems"), "<absent>");
+    faults.clear();
+    SecurePrefs::Save();
+    EXPECT_NE(raw("gems"), "<absent>");
+    restart();
+    EXPECT_EQ(SecurePrefs::GetInt("gems"), 7);
+    EXPECT_EQ(SecurePrefs::GetInt("coins"), 25);
+}
+
+TEST_F(SecurePrefsTest, AKeyFileWithoutReadPermissionIsNotReplaced) {
+    SecurePrefs::SetInt("coins", 25);
+    SecurePrefs::Save();
+    auto keyFile = host.dataDir() / PrefsCipher::kKeyFileName;
+    const std::string key = *engine::readFile(keyFile);
+    std::filesystem::permissions(keyFile, std::filesystem::perms::none);
+    if (::access(keyFile.c_str(), R_OK) == 0) {
+        std::filesystem::permissions(keyFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        GTEST_SKIP() << "running with the right to read anything (root); the injected faults above cover it";
+    }
+    restart();
+    SecurePrefs::SetInt("coins", 40);
+    SecurePrefs::Save();
+    std::filesystem::permissions(keyFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(*engine::readFile(keyFile), key);
+    restart();
+    EXPECT_EQ(SecurePrefs::GetInt("coins"), 25);
+}
+
+// A key file lost or swapped for another: the values it cannot open stay stored, for the day the right key
+// comes back, and the log says so once rather than once per value and read.
+TEST_F(SecurePrefsTest, AKeyThatOpensNoStoredValueSaysSoOnceAndLeavesThemAsTheyAre) {
+    const auto keyFile = host.dataDir() / PrefsCipher::kKeyFileName;
+    struct Case { const char* what; std::function<void()> change; };
+    const Case cases[] = {
+        {"replaced", [&] { ASSERT_TRUE(engine::writeFileAtomic(keyFile, std::string(32, 'k'), 0600)); }},
+        {"lost", [&] { std::filesystem::remove(keyFile); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.settings().deleteAll();
+        std::filesystem::remove(keyFile);
+        restart();
+        SecurePrefs::SetInt("coins", 25);
+        SecurePrefs::SetString("name", "Ada");
+        SecurePrefs::SetBool("init_game", true);
+        SecurePrefs::SetDouble("daily_time", 99.5);
+        SecurePrefs::Save();
+        const std::string original = *engine::readFile(keyFile);
+        const std::string sealedName = raw("name");
+        c.change();
+        restart();
+        host.logs().clear();
+        for (int read = 0; read < 3; ++read) {
+            EXPECT_EQ(SecurePrefs::GetInt("coins", 10), 10);
+            EXPECT_EQ(SecurePrefs::GetString("name", "d"), "d");
+            EXPECT_FALSE(SecurePrefs::GetBool("init_game", false));
+        }
+        EXPECT_EQ(SecurePrefs::GetDouble("daily_time"), 99.5);
+        EXPECT_EQ(host.logs().count("does not open the 3 stored secure values"), 1);
+        EXPECT_EQ(host.logs().count("SecurePrefs: the value of"), 0);
+
+        SecurePrefs::SetInt("coins", 11);  // replaces that one value only
+        SecurePrefs::Save();
+        EXPECT_EQ(raw("name"), sealedName);
+        EXPECT_EQ(SecurePrefs::GetInt("coins"), 11);
+
+        ASSERT_TRUE(engine::writeFileAtomic(keyFile, original, 0600));  // the right key comes back
+        restart();
+        EXPECT_EQ(SecurePrefs::GetString("name", "d"), "Ada");
+        EXPECT_TRUE(SecurePrefs::GetBool("init_game", false));
+    }
 }
 
 TEST_F(SecurePrefsTest, AKeyFileRemovedWhileRunningIsWrittenAgain) {
