@@ -1,5 +1,7 @@
 #include "blockpuzzle/game_data_manager.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <string_view>
 
@@ -7,7 +9,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/storage/blob.h"
+#include "engine/storage/file_io.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/settings_store.h"
 #include "shell/window_stack_events.h"
 
 engine::Ref<GameDataManager> GameDataManager::instance;
@@ -29,6 +34,54 @@ bool isBlockAt(pugi::xml_node n, const std::string& row, const std::string& col)
            col == n.attribute("col").value();
 }
 
+// The deepest element below the document (the root element is 1), walked without recursion.
+int elementDepth(const pugi::xml_document& doc) {
+    int deepest = 0, depth = 0;
+    pugi::xml_node n = doc.first_child();
+    while (n) {
+        if (n.type() == pugi::node_element) deepest = std::max(deepest, depth + 1);
+        if (n.first_child()) {
+            n = n.first_child();
+            ++depth;
+            continue;
+        }
+        while (n && !n.next_sibling()) {
+            n = n.parent();
+            --depth;
+            if (depth < 0) return deepest;
+        }
+        if (n) n = n.next_sibling();
+    }
+    return deepest;
+}
+
+// Why the stored text is not a saved game this manager could have written, or "" when it may be one (its size
+// is checked once it is complete). A text far larger than any saved game is not even parsed.
+std::string refusal(const std::string& text, pugi::xml_document& doc) {
+    if (text.size() > 4 * GameDataManager::kMaxStoredBytes)
+        return std::to_string(text.size()) + " bytes, more than a saved game can hold";
+    pugi::xml_parse_result parsed = doc.load_string(text.c_str());
+    if (!parsed) return std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset);
+    if (!doc.child("resources")) return "no resources element";
+    if (elementDepth(doc) > GameDataManager::kMaxDepth) return "elements nested deeper than a saved game's";
+    return "";
+}
+
+// A copy of text the manager could not read, kept beside the settings before a new game replaces it; named by
+// its checksum so that reading the same text again keeps no second copy. Where it went, or "" when no store is
+// installed. When no file can be written the copy stays in the store under a key of its own.
+std::string keepUnreadable(const std::string& text) {
+    engine::SettingsStore* store = engine::Prefs::current();
+    if (!store) return "";
+    char name[64];
+    std::snprintf(name, sizeof name, "GameData.unreadable-%08x.txt", unsigned(engine::crc32(text)));
+    const std::filesystem::path file = store->file().parent_path() / name;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) || engine::writeFileAtomic(file, text)) return file.string();
+    engine::Prefs::SetString(GameDataManager::kUnreadableKey, text);
+    return std::string("the stored value \"") + GameDataManager::kUnreadableKey + "\"";
+}
+
 }  // namespace
 
 void GameDataManager::Awake() {
@@ -47,16 +100,19 @@ void GameDataManager::OnEnable() {
         CreateGameDocument(gameDoc_);
         return;
     }
-    pugi::xml_parse_result parsed = gameDoc_.load_string(text.c_str());
-    if (!parsed || !gameDoc_.child("resources")) {
-        engine::logError(std::string("GameDataManager: the saved games are not readable (") +
-                         (parsed ? "no resources element" : parsed.description()) + " at offset " +
-                         std::to_string(parsed.offset) + "); starting new games");
+    std::string why = refusal(text, gameDoc_);
+    bool completed = why.empty() && completeDocument();
+    if (why.empty() && documentText().size() > kMaxStoredBytes)
+        why = std::to_string(documentText().size()) + " bytes, more than a saved game can hold";
+    if (!why.empty()) {
+        std::string kept = keepUnreadable(text);
+        engine::logError("GameDataManager: the saved games are not readable (" + why + "); " +
+                         (kept.empty() ? std::string() : "the text is kept in " + kept + "; ") + "starting new games");
         gameDoc_.reset();
         CreateGameDocument(gameDoc_);
         return;
     }
-    if (completeDocument()) engine::logWarning("GameDataManager: added the missing parts of the saved games");
+    if (completed) engine::logWarning("GameDataManager: added the missing parts of the saved games");
 }
 
 bool GameDataManager::completeDocument() {
@@ -192,7 +248,8 @@ void GameDataManager::ResetGameData(GamePlayModeType mode) {
 
 std::string GameDataManager::documentText() const {
     std::ostringstream out;
-    gameDoc_.save(out, "  ", pugi::format_default | pugi::format_no_declaration);
+    // Compact: indenting text that an edited store may nest deeply makes each save grow with the square of it.
+    gameDoc_.save(out, "", pugi::format_raw | pugi::format_no_declaration);
     return out.str();
 }
 

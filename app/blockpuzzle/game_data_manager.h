@@ -15,15 +15,22 @@ class GameDataManager : public engine::Component {
 public:
     static engine::Ref<GameDataManager> instance;
     static constexpr const char* kKey = "GameData";
+    // Where a text that could not be read is kept when no file beside the settings can hold it.
+    static constexpr const char* kUnreadableKey = "GameData_unreadable";
+    // Larger (in its compact form) or deeper than any document of three full boards (under 10 KB, three
+    // levels): refused.
+    static constexpr size_t kMaxStoredBytes = 64 * 1024;
+    static constexpr int kMaxDepth = 3;
 
     // 1 while the classic tutorial runs.
     int isHelpRunning = 0;
 
     // The first manager becomes the instance; a later one destroys its own object.
     void Awake() override;
-    // Loads "GameData". Absent or empty: a new document (stored only at the first saveData). Not well-formed:
-    // logged, and a new document. A readable document missing a mode or one of a mode's fixed elements gets
-    // them added, so that every mode can be saved.
+    // Loads "GameData". Absent or empty: a new document (stored only at the first saveData). Not well-formed, or
+    // larger or deeper than kMaxStoredBytes and kMaxDepth: the text is kept aside ("GameData.unreadable-<crc>.txt"
+    // beside the settings, once), logged, and a new document. A readable document missing a mode or one of a
+    // mode's fixed elements gets them added, so that every mode can be saved.
     void OnEnable() override;
 
     pugi::xml_node getCurrentModeElement();
@@ -48,7 +55,7 @@ public:
     // A new document: the three modes, empty.
     static void CreateGameDocument(pugi::xml_document& doc);
     static pugi::xml_node CreateModeElement(pugi::xml_node root, GamePlayModeType mode);
-    // The indented text form, without a declaration.
+    // The compact text form, without a declaration.
     std::string documentText() const;
     const pugi::xml_document& gameDoc() const { return gameDoc_; }
 

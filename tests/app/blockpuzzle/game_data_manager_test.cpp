@@ -6,6 +6,14 @@
 #include "blockpuzzle/game_play.h"
 #include "engine/backend/null/test_host.h"
 #include "engine/core/game_object.h"
+#include "engine/storage/blob.h"
+#include "engine/testing/file_faults.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 namespace {
 
@@ -42,30 +50,19 @@ TEST_F(GameDataTest, AFirstStartHasThreeEmptyModesAndStoresNothingUntilTheFirstS
         EXPECT_FALSE(m->getBlockElement(0, 0));
     }
     m->saveData();
+    // Compact, so that a save never adds more than the game's own content.
     EXPECT_EQ(stored(),
-              "<resources>\n"
-              "  <mode modeId=\"0\">\n"
-              "    <totalScore score=\"\" />\n"
-              "    <currentScore score=\"0\" />\n"
-              "    <suggestedObject1 objectName=\"\" />\n"
-              "    <suggestedObject2 objectName=\"\" />\n"
-              "    <suggestedObject3 objectName=\"\" />\n"
-              "  </mode>\n"
-              "  <mode modeId=\"1\">\n"
-              "    <totalScore score=\"\" />\n"
-              "    <currentScore score=\"0\" />\n"
-              "    <suggestedObject1 objectName=\"\" />\n"
-              "    <suggestedObject2 objectName=\"\" />\n"
-              "    <suggestedObject3 objectName=\"\" />\n"
-              "  </mode>\n"
-              "  <mode modeId=\"2\">\n"
-              "    <totalScore score=\"\" />\n"
-              "    <currentScore score=\"0\" />\n"
-              "    <suggestedObject1 objectName=\"\" />\n"
-              "    <suggestedObject2 objectName=\"\" />\n"
-              "    <suggestedObject3 objectName=\"\" />\n"
-              "  </mode>\n"
-              "</resources>\n");
+              "<resources>"
+              "<mode modeId=\"0\"><totalScore score=\"\"/><currentScore score=\"0\"/>"
+              "<suggestedObject1 objectName=\"\"/><suggestedObject2 objectName=\"\"/>"
+              "<suggestedObject3 objectName=\"\"/></mode>"
+              "<mode modeId=\"1\"><totalScore score=\"\"/><currentScore score=\"0\"/>"
+              "<suggestedObject1 objectName=\"\"/><suggestedObject2 objectName=\"\"/>"
+              "<suggestedObject3 objectName=\"\"/></mode>"
+              "<mode modeId=\"2\"><totalScore score=\"\"/><currentScore score=\"0\"/>"
+              "<suggestedObject1 objectName=\"\"/><suggestedObject2 objectName=\"\"/>"
+              "<suggestedObject3 objectName=\"\"/></mode>"
+              "</resources>");
 }
 
 TEST_F(GameDataTest, TheTrayRoundTripsWithOneTwoAndThreeShapesLeft) {
@@ -136,10 +133,97 @@ TEST_F(GameDataTest, MalformedStoredTextStartsNewGamesAndIsLogged) {
         m->createBlockElement(2, 3);
         EXPECT_TRUE(m->getBlockElement(2, 3)) << bad;
         m->saveData();
-        EXPECT_NE(stored().find("<block row=\"2\" col=\"3\" />"), std::string::npos);
+        EXPECT_NE(stored().find("<block row=\"2\" col=\"3\"/>"), std::string::npos);
         host.world().destroy(m->gameObject());
         host.step();
     }
+}
+
+// Copies the manager kept of texts it could not read.
+std::vector<std::filesystem::path> keptCopies(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> found;
+    for (auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().filename().string().starts_with("GameData.unreadable-")) found.push_back(e.path());
+    return found;
+}
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A well-formed document of the right shape with one mode nested far deeper than the game ever writes.
+std::string deeplyNested(int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += "<x>";
+        close = "</x>" + close;
+    }
+    return "<resources><mode modeId=\"0\"><currentScore score=\"7\"/>" + open + close + "</mode></resources>";
+}
+
+// A shallow document of the right shape that is still larger than any saved game.
+std::string oversized() {
+    std::string blocks;
+    while (blocks.size() <= GameDataManager::kMaxStoredBytes) blocks += "<block row=\"1\" col=\"1\"/>";
+    return "<resources><mode modeId=\"0\"><currentScore score=\"7\"/>" + blocks + "</mode></resources>";
+}
+
+TEST_F(GameDataTest, ADocumentLargerOrDeeperThanTheGameWritesIsRefusedAndKeptAside) {
+    struct Case { const char* what; std::string text; const char* logged; };
+    const Case cases[] = {
+        {"nested 3000 deep", deeplyNested(3000), "nested deeper"},
+        {"one level too deep", deeplyNested(2), "nested deeper"},
+        {"too large", oversized(), "more than a saved game can hold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.settings().setString("GameData", c.text);
+        host.logs().clear();
+        GameDataManager* m = start();
+        EXPECT_TRUE(host.logs().contains(c.logged));
+        EXPECT_EQ(m->getCurrentScore(), 0);  // a fresh game
+        m->createBlockElement(2, 3);
+        m->saveData();
+        EXPECT_LT(stored().size(), 1000u);  // the save holds the game, not the edited text
+        host.world().destroy(m->gameObject());
+        host.step();
+    }
+    std::vector<std::string> kept;
+    for (auto& f : keptCopies(host.dataDir())) kept.push_back(readAll(f));
+    EXPECT_EQ(kept.size(), 3u);
+    for (const Case& c : cases) EXPECT_NE(std::find(kept.begin(), kept.end(), c.text), kept.end()) << c.what;
+}
+
+TEST_F(GameDataTest, AnUnreadableTextIsKeptAsideOnceBeforeANewGameReplacesIt) {
+    const std::string bad = "<resources><mode modeId=\"0\"><currentScore score=\"980\"/>";
+    host.settings().setString("GameData", bad);
+    GameDataManager* m = start();
+    auto kept = keptCopies(host.dataDir());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(readAll(kept[0]), bad);
+    EXPECT_TRUE(host.logs().contains("the text is kept in " + kept[0].string()));
+    // Killed before the first move: the next run reads the same text and keeps no second copy.
+    m = restart(m);
+    EXPECT_EQ(keptCopies(host.dataDir()).size(), 1u);
+    m->createBlockElement(0, 0);
+    m->saveData();
+    EXPECT_NE(stored(), bad);
+    EXPECT_EQ(readAll(kept[0]), bad);
+}
+
+TEST_F(GameDataTest, WithoutAFileForTheCopyTheUnreadableTextStaysInTheStore) {
+    const std::string bad = "not xml at all";
+    engine::testing::FileFaults faults;
+    char name[64];
+    std::snprintf(name, sizeof name, "GameData.unreadable-%08x.txt", unsigned(engine::crc32(bad)));
+    faults.failWrites(host.dataDir() / name, std::errc::read_only_file_system);
+    host.settings().setString("GameData", bad);
+    GameDataManager* m = start();
+    EXPECT_TRUE(keptCopies(host.dataDir()).empty());
+    EXPECT_EQ(host.settings().getString(GameDataManager::kUnreadableKey), bad);
+    m->saveData();
+    EXPECT_EQ(host.settings().getString(GameDataManager::kUnreadableKey), bad);
 }
 
 TEST_F(GameDataTest, AModeLackingItsFixedElementsGetsThemBack) {
