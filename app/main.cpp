@@ -13,6 +13,7 @@
 #include "engine/storage/data_folder.h"
 #include "sdk/desktop_stand_ins.h"
 #include "app_scenes.h"
+#include "flag_values.h"
 
 namespace {
 
@@ -21,13 +22,10 @@ volatile std::sig_atomic_t interrupted = 0;
 
 void onSignal(int) { interrupted = 1; }
 
-bool parseInt(const std::string& s, int& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (*end) return false;
-    out = int(v);
-    return true;
+// A refused flag value: said on stderr, and the exit status that tells a script so.
+int badFlag(const std::string& flag, const std::string& wants, const std::string& got) {
+    std::fprintf(stderr, "quartet: %s wants %s, got '%s'\n", flag.c_str(), wants.c_str(), got.c_str());
+    return 2;
 }
 
 int runHeadless(engine::HeadlessOptions options, const sdk::StandInOptions& standInOptions) {
@@ -58,6 +56,7 @@ int main(int argc, char** argv) {
     engine::HeadlessOptions headlessOptions;
     engine::SdlHostOptions window;
     sdk::StandInOptions standInOptions;
+    std::string safeAreaText;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -69,46 +68,49 @@ int main(int argc, char** argv) {
         } else if (a == "--headless") {
             headless = true;
         } else if (a == "--frames") {
-            int n = 0;
-            if (!parseInt(next(), n) || n < 0) {
-                std::fprintf(stderr, "quartet: --frames needs a count >= 0\n");
-                return 2;
-            }
-            window.maxFrames = n;
-            headlessOptions.frames = n;
+            std::string v = next();
+            auto n = FlagValues::WholeNumber(v, 0, FlagValues::kMaxFrames);
+            if (!n) return badFlag(a, "a count from 0 to " + std::to_string(FlagValues::kMaxFrames), v);
+            window.maxFrames = *n;
+            headlessOptions.frames = *n;
         } else if (a == "--scene") {
-            if (!parseInt(next(), headlessOptions.scene)) {
-                std::fprintf(stderr, "quartet: --scene needs a build index\n");
-                return 2;
-            }
+            std::string v = next();
+            auto n = FlagValues::WholeNumber(v, 0, FlagValues::kMaxScene);
+            if (!n) return badFlag(a, "a build index from 0 to " + std::to_string(FlagValues::kMaxScene), v);
+            headlessOptions.scene = *n;
         } else if (a == "--data-dir") {
             std::string dir = next();
-            if (dir.empty()) {
-                std::fprintf(stderr, "quartet: --data-dir needs a folder\n");
-                return 2;
-            }
+            if (dir.empty()) return badFlag(a, "a folder", dir);
             engine::setDataFolderOverride(dir);
         } else if (a == "--screenshot") {
             window.screenshotPath = next();
+            if (window.screenshotPath.empty()) return badFlag(a, "a file name", "");
             window.fixedStep = true;
         } else if (a == "--window") {
             std::string v = next();
-            int w = 0, h = 0;
-            if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64) {
-                std::fprintf(stderr, "quartet: --window wants WxH in points, e.g. 720x1280\n");
-                return 2;
-            }
-            window.window.width = w;
-            window.window.height = h;
+            auto size = FlagValues::Window(v);
+            if (!size)
+                return badFlag(a, "WxH in points from " + std::to_string(FlagValues::kMinWindow) + " to " +
+                                      std::to_string(FlagValues::kMaxWindow) + ", e.g. 720x1280",
+                               v);
+            window.window.width = size->width;
+            window.window.height = size->height;
         } else if (a == "--safe-area") {
-            std::string v = next();
-            window.window.safeArea = engine::parseSafeArea(v);
-            if (!window.window.safeArea) engine::logWarning("--safe-area wants L,T,R,B in pixels, got '" + v + "'");
+            safeAreaText = next();
+            window.window.safeArea = FlagValues::SafeArea(safeAreaText);
+            if (!window.window.safeArea)
+                return badFlag(a, "L,T,R,B: four finite, non-negative numbers of pixels", safeAreaText);
         } else if (standInOptions.parseArgument(a, next)) {
         } else {
             engine::logWarning("quartet: unknown argument '" + a + "' ignored");
         }
     }
+    // Checked once every flag is read, since --window may follow it.
+    if (window.window.safeArea &&
+        !FlagValues::SafeAreaFits(*window.window.safeArea, {window.window.width, window.window.height}))
+        return badFlag("--safe-area", "insets that leave part of the " + std::to_string(window.window.width) + "x" +
+                                          std::to_string(window.window.height) + " window",
+                       safeAreaText);
     engine::assets::setRoot(engine::assets::findRoot(argv[0], QUARTET_SOURCE_ASSETS));
     if (headless) return runHeadless(headlessOptions, standInOptions);
 
