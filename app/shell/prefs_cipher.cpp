@@ -97,7 +97,8 @@ void PrefsCipher::loadOrCreateKey() {
         }
         engine::logError("SecurePrefs: the key file is damaged; moved to '" + aside->string() +
                          "'; a new key is made and stored secure values will read as defaults");
-    } else if (readError && readError != std::errc::no_such_file_or_directory) {
+    } else if (readError && readError != std::errc::no_such_file_or_directory &&
+               readError != std::errc::not_a_directory) {
         // Unreadable but maybe intact: never replaced. Values written meanwhile wait in memory for it.
         if (!reportedUnreadable_)
             engine::logError("SecurePrefs: cannot read the key file '" + file.string() + "' (" +
