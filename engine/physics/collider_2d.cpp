@@ -48,7 +48,41 @@ bool hasArea(const std::vector<Vector2>& poly) {
     return std::fabs(twiceArea) > 1e-10f;
 }
 
+// Proper or touching crossing of segments ab and cd.
+bool segmentsMeet(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+    auto cross = [](Vector2 o, Vector2 p, Vector2 q) { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
+    const float d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    const float eps2 = kEdgeEps * kEdgeEps;
+    return sqrDistanceToSegment(a, c, d) <= eps2 || sqrDistanceToSegment(b, c, d) <= eps2 ||
+           sqrDistanceToSegment(c, a, b) <= eps2 || sqrDistanceToSegment(d, a, b) <= eps2;
+}
+
+bool outlinesOverlap(const std::vector<Vector2>& p, const std::vector<Vector2>& q) {
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+        for (size_t k = 0, l = q.size() - 1; k < q.size(); l = k++)
+            if (segmentsMeet(p[j], p[i], q[l], q[k])) return true;
+    // No edges cross: one lies wholly inside the other, or they are apart.
+    return insideOutline(q, p[0]) || insideOutline(p, q[0]);
+}
+
 }  // namespace
+
+bool Collider2D::overlaps(const Collider2D& other) const {
+    if (!isActiveAndEnabled() || !other.isActiveAndEnabled()) return false;
+    WorldShape s = worldShape();
+    WorldShape o = other.worldShape();
+    const bool sCircle = s.outline.empty(), oCircle = o.outline.empty();
+    if (sCircle && oCircle) {
+        if (s.radius <= 0 || o.radius <= 0) return false;
+        const float reach = s.radius + o.radius + kEdgeEps;
+        return (s.center - o.center).sqrLength() <= reach * reach;
+    }
+    if (sCircle) return s.radius > 0 && other.overlapCircle(s.center, s.radius);
+    if (oCircle) return o.radius > 0 && overlapCircle(o.center, o.radius);
+    if (s.outline.size() < 3 || o.outline.size() < 3 || !hasArea(s.outline) || !hasArea(o.outline)) return false;
+    return outlinesOverlap(s.outline, o.outline);
+}
 
 bool Collider2D::overlapPoint(Vector2 p) const { return overlapCircle(p, 0); }
 

@@ -20,6 +20,8 @@ public:
     // World-space tests against this shape; false while disabled or inactive. Edges count as inside.
     bool overlapPoint(Vector2 worldPoint) const;
     bool overlapCircle(Vector2 worldCenter, float radius) const;
+    // The two shapes share at least a point (touching edges count); false when either is disabled or inactive.
+    bool overlaps(const Collider2D& other) const;
     // World-space axis-aligned box around the shape.
     Rect bounds() const;
 
