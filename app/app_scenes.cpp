@@ -4,6 +4,9 @@
 #include "blockpuzzle/game_play_screens.h"
 #include "blockpuzzle/tutorial_screens.h"
 #include "engine/core/world.h"
+#include "fallingbricks/game_pause.h"
+#include "fallingbricks/game_scene.h"
+#include "fallingbricks/home_controller.h"
 #include "shell/home_scene.h"
 #include "shell/home_screens.h"
 #include "shell/panel_screens.h"
@@ -19,6 +22,8 @@ void registerAppScenes(engine::World& world) {
     world.scenes().add(2, "SixSidedLevels", [](engine::World& w) { HivoPuzzle::BuildLevelSelectScene(w); });
     world.scenes().add(RilvoBall::kLevelSelectionScene, "SlidingTileLevels",
                        [](engine::World& w) { RilvoBall::buildLevelSelectionScene(w); });
+    Drobix::RegisterGameScene(world);
+    Drobix::RegisterHomeScene(world);
     registerPlaceholderScenes(world);
     // Window templates, one registration per owner.
     registerHomeScreens(world);
@@ -31,4 +36,5 @@ void registerAppScenes(engine::World& world) {
     RilvoBall::PauseDialog::Register(world);
     HivoPuzzle::HexTemplates::Register(world);
     HivoPuzzle::RegisterLevelSelectTemplates(world);
+    Drobix::GamePause::RegisterTemplates(world);
 }

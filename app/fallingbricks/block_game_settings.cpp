@@ -7,13 +7,33 @@
 
 namespace Drobix {
 
-int BlockGameSettings::GetHighScore() {
-    int score = SecurePrefs::GetInt(kHighScoreKey, 0);
-    if (score < 0) {
-        engine::logWarning("BlockGameSettings: 'high_score' holds " + std::to_string(score) + "; reading 0");
-        return 0;
+namespace {
+
+// The stored int, or fallback (logged) when it lies below the lowest sound value.
+int readAtLeast(const char* key, int fallback, int lowest, int highest = 1 << 30) {
+    const int v = SecurePrefs::GetInt(key, fallback);
+    if (v < lowest || v > highest) {
+        engine::logWarning("BlockGameSettings: '" + std::string(key) + "' holds " + std::to_string(v) + "; reading " +
+                           std::to_string(fallback));
+        return fallback;
     }
-    return score;
+    return v;
 }
+
+}  // namespace
+
+int BlockGameSettings::GetGameMode() {
+    return readAtLeast(kGameModeKey, GameMode::CLASSIC_MODE, GameMode::CLASSIC_MODE, GameMode::CHALLENGE_MODE);
+}
+void BlockGameSettings::SetGameMode(int mode) { SecurePrefs::SetInt(kGameModeKey, mode); }
+
+int BlockGameSettings::GetDifficultyIndex() { return readAtLeast(kDifficultyKey, 1, 1); }
+void BlockGameSettings::SetDifficultyIndex(int difficulty) { SecurePrefs::SetInt(kDifficultyKey, difficulty); }
+
+int BlockGameSettings::GetHighScore() { return readAtLeast(kHighScoreKey, 0, 0); }
+void BlockGameSettings::SetHighScore(int score) { SecurePrefs::SetInt(kHighScoreKey, score); }
+
+int BlockGameSettings::GetHighLine() { return readAtLeast(kHighLineKey, 0, 0); }
+void BlockGameSettings::SetHighLine(int lines) { SecurePrefs::SetInt(kHighLineKey, lines); }
 
 }  // namespace Drobix

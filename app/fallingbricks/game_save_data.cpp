@@ -49,6 +49,13 @@ bool GameSaveData::ExistSaveData() {
     return exists;
 }
 
+void GameSaveData::ClearSaveData() {
+    engine::logDebug("ClearSaveData");
+    std::error_code ec;
+    std::filesystem::remove(SaveFilePath(), ec);
+    if (ec) engine::logWarning("ClearSaveData: " + ec.message());
+}
+
 std::string GameSaveData::Encode(const GameSaveData& d) {
     engine::BinaryWriter w;
     w.string(kTypeName);

@@ -37,6 +37,8 @@ public:
     // The stored record. Without a file, or for a file that is not an intact record of this type, logs
     // "Load Error" and its reason and returns a new record; *loaded (when given) tells which it was.
     static GameSaveData Load(bool* loaded = nullptr);
+    // Deletes the file (nothing without one); logs "ClearSaveData".
+    static void ClearSaveData();
     // totalScore of the stored record, 0 without a file (and then nothing is loaded).
     static int GetSavedTotalScore();
 

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/text.h"
+#include "fallingbricks/main_controller.h"
 #include "shell/game_controller.h"
 #include "shell/main_screen.h"
 
@@ -53,7 +54,12 @@ TEST_F(AppScenesTest, TheFallingBricksButtonReachesItsHomeScene) {
     ASSERT_TRUE(host.tap("UICanvas/MainScreen/Menu-Endless/btn-play-Drobix"));
     host.step();
     EXPECT_EQ(host.world().activeSceneIndex(), 6);
-    ASSERT_NE(host.find("Canvas/Band/Title"), nullptr);
+    // Its play button starts a classic game.
+    ASSERT_TRUE(host.tap("Canvas/Content/Play"));
+    host.step(2);
+    EXPECT_EQ(host.world().activeSceneIndex(), 1);
+    ASSERT_NE(Drobix::MainController::instance.get(), nullptr);
+    EXPECT_TRUE(Drobix::MainController::instance->IsPlaying());
 }
 
 struct ModeCase {

@@ -45,3 +45,32 @@ TEST(Monkey, RandomPlayThroughEverySceneKeepsTheAppRunning) {
     }
     EXPECT_GT(played, 0);
 }
+
+// The falling-bricks game with its own keys held, released and pressed among random taps on its controls, for
+// long enough that games end and restart.
+TEST(Monkey, TheFallingBricksGameWithItsKeys) {
+    engine::TestHost host;
+    registerAppScenes(host.world());
+    engine::Random rng(1230);
+    const engine::Key keys[] = {engine::Key::Left, engine::Key::Right, engine::Key::Down, engine::Key::Up,
+                                engine::Key::A,    engine::Key::D,     engine::Key::S,    engine::Key::W,
+                                engine::Key::Space};
+    for (int round = 0; round < 3; ++round) {
+        host.loadScene(1);
+        for (int i = 0; i < 2500; ++i) {
+            const engine::Key k = keys[rng.range(0, int(std::size(keys)))];
+            switch (rng.range(0, 8)) {
+                case 0: host.holdKey(k); break;
+                case 1: host.releaseKey(k); break;
+                case 2: case 3: host.pressKey(k); break;
+                case 4: host.tap({rng.range(0.f, 720.f), rng.range(0.f, 260.f)}); break;  // the controls
+                case 5: host.tap({rng.range(0.f, 720.f), rng.range(0.f, 1280.f)}); break;
+                case 6: if (rng.range(0, 20) == 0) host.pressKey(engine::Key::Back); break;
+                default: host.step(rng.range(1, 40)); break;
+            }
+        }
+        auto frame = engine::Time::frameCount();
+        host.step(5);
+        EXPECT_EQ(engine::Time::frameCount(), frame + 5) << "round " << round;
+    }
+}

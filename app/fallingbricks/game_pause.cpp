@@ -1,0 +1,56 @@
+#include "fallingbricks/game_pause.h"
+
+#include "engine/ui/button.h"
+#include "fallingbricks/main_controller.h"
+#include "shell/back_key.h"
+#include "shell/dialog_controller.h"
+
+namespace Drobix {
+
+void GamePause::Wire(engine::ui::Node button, MainController* mc) {
+    auto* b = button.get<engine::Button>();
+    auto* p = button.add<GamePause>();
+    p->controller = mc;
+    engine::Ref<GamePause> self(p);
+    p->listen(b->onClick, [self] { if (self) self->Pause(); });
+}
+
+void GamePause::AddDialogs(engine::World& world) {
+    engine::GameObject* go = world.createObject("DialogController");
+    auto* dc = go->addComponent<DialogController>();
+    dc->baseDialogs.assign(size_t(DialogType::SkipLevel) + 1, "");
+    dc->baseDialogs[size_t(DialogType::DrobixPause)] = kDialogTemplate;
+}
+
+void GamePause::RegisterTemplates(engine::World&) {}
+
+void GamePause::Start() {
+    if (DialogController* dc = DialogController::instance.get()) {
+        engine::Ref<GamePause> self(this);
+        listen(dc->onDialogsClosed, [self] {
+            if (self && self->controller && self->controller->IsPaused()) self->controller->OnResumeClick();
+        });
+    }
+}
+
+void GamePause::Update() {
+    MainController* mc = controller.get();
+    if (!mc || !BackKey::Pressed() || DialogController::IsDialogShowing()) return;
+    if (mc->IsPlaying()) {
+        BackKey::Consume();
+        Pause();
+    } else if (mc->gameState == GameState::ENDGAME) {
+        BackKey::Consume();
+        mc->OnMenuClick();
+    }
+}
+
+void GamePause::Pause() {
+    MainController* mc = controller.get();
+    if (!mc || !mc->IsPlaying()) return;
+    mc->OnPauseClick();
+    DialogController* dc = DialogController::instance.get();
+    if (!dc || !dc->ShowDialog(DialogType::DrobixPause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING)) mc->OnResumeClick();
+}
+
+}  // namespace Drobix

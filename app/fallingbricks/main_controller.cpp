@@ -1,0 +1,448 @@
+#include "fallingbricks/main_controller.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/ui/rect_transform.h"
+#include "fallingbricks/block_game_settings.h"
+#include "fallingbricks/drobix_scenes.h"
+#include "fallingbricks/end_game_panel.h"
+#include "fallingbricks/game_save_data.h"
+#include "services/ad_helper.h"
+#include "services/ad_policy.h"
+#include "services/analytics_helper.h"
+#include "services/sound.h"
+#include "shell/app_utils.h"
+#include "shell/delayed_call.h"
+
+namespace Drobix {
+
+namespace {
+
+int randomType() { return engine::Random::shared().range(0, Rules::kShapeCount); }
+
+void show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->setActive(on);
+}
+
+}  // namespace
+
+void MainController::Methods(engine::MethodTable<MainController>& m) {
+    m.add("SpawnNextBrick", &MainController::SpawnNextBrick);
+    m.add("OnPauseClick", &MainController::OnPauseClick);
+    m.add("OnResumeClick", &MainController::OnResumeClick);
+}
+
+void MainController::OnCreated() {
+    instance = this;
+    BaseController::OnCreated();
+}
+
+void MainController::OnDestroy() {
+    if (instance.get() == this) instance = nullptr;
+}
+
+void MainController::OnEnable() {
+    listeners_.clear();
+    if (Tavik::AdHelper* ads = Tavik::AdHelper::instance.get()) {
+        listeners_.push_back(ads->OnInterstitialAdClosed.addScoped([this] { ShowEndPanel(); }));
+        listeners_.push_back(ads->OnOnInterstitialAdImpression.addScoped([] {
+            if (auto* a = Tavik::AnalyticsHelper::instance.get()) a->LogEvent("AdImpression_GameOver_drobix");
+        }));
+        listeners_.push_back(ads->OnOnInterstitialAdClicked.addScoped([] {
+            if (auto* a = Tavik::AnalyticsHelper::instance.get()) a->LogEvent("AdClick_GameOver_drobix");
+        }));
+    }
+}
+
+void MainController::OnDisable() { listeners_.clear(); }
+
+void MainController::OnStart() {
+    BaseController::OnStart();
+    gameMode = BlockGameSettings::GetGameMode();
+    // Only the classic game is played on this screen until the challenge levels are in.
+    gameMode = GameMode::CLASSIC_MODE;
+    show(goalRegion, IsClassic());
+    show(timerRegion, !IsClassic());
+    difficulty = BlockGameSettings::GetDifficultyIndex();
+    passTime = 0;
+    score = 0;
+    clearedLines = 0;
+    goalProgress = 0;
+    SpawnABrick(randomType(), true);
+    SetText(levelText, std::to_string(difficulty));
+    goalLines = Rules::GoalLines(difficulty);
+    nextType_ = randomType();
+    RebuildPreview(next2Brick.get(), nextType_);
+    ShiftNextBricks();
+    gameState = GameState::PLAYING;
+    AddScoreClassic(0);
+}
+
+// ---- The bricks' questions ----
+
+bool MainController::FindPart(Cell point, const Brick* excluded) const {
+    for (const engine::Ref<Brick>& ref : staticBricks) {
+        const Brick* b = ref.get();
+        if (!b || b == excluded) continue;
+        for (Cell c : b->Offsets())
+            if (b->brickPos + c == point) return true;
+    }
+    return false;
+}
+
+bool MainController::CanMove(const Brick* brick, Cell offset) const {
+    return Rules::CanMove(brick->Offsets(), brick->brickPos, offset,
+                          [&](int x, int y) { return FindPart({x, y}, brick); });
+}
+
+bool MainController::CanRotate(const Brick* brick) const {
+    return Rules::CanRotate(brick->Offsets(), brick->brickPos, brick->brickType,
+                            [&](int x, int y) { return FindPart({x, y}, brick); });
+}
+
+void MainController::UpdateShadow() {
+    Brick* shadow = shadowBrick.get();
+    Brick* cur = currentBrick.get();
+    if (!shadow || !cur) return;
+    const size_t n = std::min(shadow->Offsets().size(), cur->Offsets().size());
+    for (size_t i = 0; i < n; ++i) shadow->SetOffset(i, cur->Offsets()[i]);
+    shadow->UpdateCorner();
+    const int d = Rules::DropDistance(cur->Offsets(), cur->brickPos, [&](int x, int y) { return FindPart({x, y}, cur); });
+    shadow->brickPos = {cur->brickPos.x, cur->brickPos.y - d};
+    shadow->UpdateAnchoredPos();
+}
+
+void MainController::RemoveBrick(Brick* brick) {
+    if (!brick) return;
+    for (size_t i = 0; i < staticBricks.size(); ++i)
+        if (staticBricks[i].get() == brick) {
+            staticBricks.erase(staticBricks.begin() + std::ptrdiff_t(i));
+            break;
+        }
+    engine::destroy(brick->gameObject());
+}
+
+// ---- Bricks ----
+
+Brick* MainController::SpawnABrick(int type, int x, int y, bool canHold) {
+    if (!brickPrefab || !brickRegion) return nullptr;
+    engine::GameObject* go = brickPrefab(brickRegion.get());
+    Brick* brick = go ? go->getComponent<Brick>() : nullptr;
+    if (!brick) return nullptr;
+    go->transform()->setLocalScale({1, 1, 1});
+    brick->brickPos = {x, y};
+    brick->SpawnBrick(type, false);
+    brick->UpdateAnchoredPos();
+    brick->onStopped.add([this] { OnBrickStopped(); });
+    brick->normalSpeed = CalculateSpeed(difficulty);
+    brick->speed = brick->normalSpeed;
+    currentBrick = brick;
+    holdable = canHold;
+    staticBricks.emplace_back(brick);
+    if (Brick* shadow = shadowBrick.get()) {
+        shadow->DestroyAllPart();
+        shadow->SpawnBrick(type, true);
+    }
+    UpdateShadow();
+    return brick;
+}
+
+Brick* MainController::SpawnABrick(int type, bool canHold) {
+    const Cell p = SpawnPoint();
+    return SpawnABrick(type, p.x, p.y, canHold);
+}
+
+Brick* MainController::SpawnStaticBrick(const std::vector<Cell>& positions, int type) {
+    if (positions.empty() || !brickPrefab || !brickRegion) return nullptr;
+    engine::GameObject* go = brickPrefab(brickRegion.get());
+    Brick* brick = go ? go->getComponent<Brick>() : nullptr;
+    if (!brick) return nullptr;
+    go->transform()->setLocalScale({1, 1, 1});
+    brick->brickPos = {0, 0};
+    brick->SpawnStaticBrick(positions, type);
+    brick->UpdateAnchoredPos();
+    brick->movable = false;
+    levelBrick = brick;
+    staticBricks.emplace_back(brick);
+    return brick;
+}
+
+void MainController::RebuildPreview(Brick* preview, int type) {
+    if (!preview) return;
+    preview->DestroyAllPart();
+    preview->SpawnBrick(type, false);
+    const auto c = preview->GetCenter();
+    if (auto* rt = engine::RectTransform::of(preview->gameObject()))
+        rt->setAnchoredPosition({-c[0] * Brick::BRICK_SIZE * 0.5f, -c[1] * Brick::BRICK_SIZE * 0.5f});
+}
+
+void MainController::ShiftNextBricks() {
+    const int after = next2Brick ? next2Brick->brickType : nextType_;
+    RebuildPreview(nextBrick.get(), after);
+    nextType_ = randomType();
+    RebuildPreview(next2Brick.get(), nextType_);
+}
+
+void MainController::SpawnNextBrick() {
+    if (gameState == GameState::ENDGAME) return;
+    SpawnABrick(nextBrick ? nextBrick->brickType : randomType(), true);
+    ShiftNextBricks();
+}
+
+void MainController::SpawnNextAfter(float delay) {
+    DelayedCall::Schedule(this, delay, [this] { SpawnNextBrick(); });
+}
+
+// ---- Landing, rows and points ----
+
+void MainController::OnBrickStopped() {
+    // The highlight of a brick that landed as the game ended reports after the end: nothing more happens.
+    if (gameState == GameState::ENDGAME) return;
+    engine::logDebug("OnBrickStopped");
+    resolving = true;
+    if (Brick* cur = currentBrick.get())
+        if (cur->TopRow() > topRow) topRow = cur->TopRow();
+    Sound::PlayEffect(SoundType::BrickStop);
+    if (Brick* shadow = shadowBrick.get()) shadow->DestroyAllPart();
+    ResolveLanding();
+}
+
+bool MainController::ResolveLanding() {
+    std::vector<int> rows = GetClearRows();
+    if (!rows.empty()) {
+        startRoutine(ClearRows(std::move(rows)));
+        return true;
+    }
+    Brick* cur = currentBrick.get();
+    if (cur && cur->TopRow() >= Rules::kEndRow)
+        EndGame(IsClassic(), false);
+    else
+        SpawnNextAfter(kSpawnDelay);
+    resolving = false;
+    return false;
+}
+
+std::vector<int> MainController::GetClearRows() const {
+    rowScratch_.clear();
+    for (const engine::Ref<Brick>& ref : staticBricks)
+        if (const Brick* b = ref.get())
+            for (Cell c : b->Offsets()) rowScratch_.push_back(c.y + b->brickPos.y);
+    return Rules::FullRows(rowScratch_);
+}
+
+engine::Routine MainController::ClearRows(std::vector<int> rows) {
+    Sound::PlayEffect(SoundType::ClearRow);
+    for (int row : rows)
+        for (size_t i = staticBricks.size(); i-- > 0;) {
+            // RemovePart may take the brick off the list.
+            if (i >= staticBricks.size()) continue;
+            if (Brick* b = staticBricks[i].get()) b->RemovePart(row);
+        }
+    for (auto& ref : staticBricks)
+        if (ref) ref->UpdateBorder();
+    co_await engine::WaitSeconds{kClearWait};
+    if (gameState == GameState::ENDGAME) co_return;
+    for (auto& ref : staticBricks) {
+        Brick* b = ref.get();
+        if (!b) continue;
+        for (size_t i = 0; i < b->Offsets().size(); ++i) {
+            Cell c = b->Offsets()[i];
+            c.y -= Rules::RowsClearedBelow(b->brickPos.y + c.y, rows);
+            b->SetOffset(i, c);
+        }
+        b->UpdateCorner();
+    }
+    const int n = int(rows.size());
+    clearedLines += n;
+    const int p = Rules::PointsForRows(n);
+    if (IsClassic()) {
+        AddScoreClassic(p);
+        SpawnNextAfter(kSpawnDelay);
+        resolving = false;
+        co_return;
+    }
+    AddScoreChallenge(p);
+    if (levelBrick) {
+        if (CheckAndFallBricks() > 0) co_return;
+        CheckLiftUp();
+        resolving = false;
+        SpawnNextAfter(kSpawnDelay);
+    } else {
+        resolving = false;
+        EndGame(false, true);
+    }
+}
+
+void MainController::AddScoreClassic(int n) {
+    score += n;
+    SetText(scoreText, std::to_string(score));
+    const Rules::ClassicProgress p = Rules::AddClassicPoints({difficulty, goalProgress, goalLines}, n);
+    if (p.difficulty != difficulty) SetText(levelText, std::to_string(p.difficulty));
+    difficulty = p.difficulty;
+    goalProgress = p.goalProgress;
+    goalLines = p.goalLines;
+    if (auto* rt = progressBar ? engine::RectTransform::of(progressBar.get()) : nullptr)
+        rt->setSizeDelta({float(goalProgress) / float(goalLines) * kProgressBarWidth, kProgressBarHeight});
+    SetText(goalText, std::to_string(goalProgress) + "/" + std::to_string(goalLines));
+}
+
+void MainController::AddScoreChallenge(int n) {
+    score += n;
+    SetText(scoreText, std::to_string(score));
+}
+
+int MainController::CheckAndFallBricks() {
+    for (auto& ref : staticBricks)
+        if (Brick* b = ref.get())
+            if (b->CheckAndFall()) ++fallingCount;
+    return fallingCount;
+}
+
+void MainController::OnBrickStoppedFall() {
+    engine::logDebug("OnBrickStoppedFall");
+    if (--fallingCount > 0) return;
+    fallingCount = 0;
+    if (gameState == GameState::ENDGAME) return;
+    if (CheckAndFallBricks() == 0 && !ResolveLanding()) CheckLiftUp();
+}
+
+void MainController::CheckLiftUp() {
+    engine::logDebug("CheckLiftUp");
+    if (levelBrick) levelBrick->UpdateCorner();
+}
+
+void MainController::EndGame(bool isClassic, bool completed) {
+    if (gameState == GameState::ENDGAME) return;
+    gameState = GameState::ENDGAME;
+    Sound::PlayEffect(SoundType::EndGame);
+    GameSaveData::ClearSaveData();
+    show(pauseBtn, false);
+    show(playBotPanel, false);
+    if (EndGamePanel* panel = endGamePanel.get()) {
+        const float seconds = isClassic ? passTime : timeLeft;
+        panel->UpdateInfo(difficulty, score, clearedLines, seconds > 0 ? int(seconds) : 0, isClassic, completed,
+                          continueCount);
+    }
+    show(gameOverPanel, true);
+    startRoutine(EndRoutine());
+    onGameEnded.raise();
+}
+
+engine::Routine MainController::EndRoutine() {
+    co_await engine::WaitSeconds{kEndPanelDelay};
+    if (!AdPolicy::TryShowInterstitialAd()) ShowEndPanel();
+}
+
+void MainController::ShowEndPanel() {
+    if (gameState != GameState::ENDGAME) return;
+    if (EndGamePanel* panel = endGamePanel.get()) panel->gameObject()->setActive(true);
+    show(gameOverPanel, false);
+    show(endGameBotPanel, true);
+}
+
+// ---- Controls ----
+
+Brick* MainController::Controlled() const {
+    Brick* b = currentBrick.get();
+    return b && gameState == GameState::PLAYING ? b : nullptr;
+}
+
+void MainController::OnLeftPressDown() {
+    if (Brick* b = Controlled()) b->StartMoveLeft();
+}
+void MainController::OnLeftPressUp() {
+    if (Brick* b = currentBrick.get()) b->StopMoveLeft();
+}
+void MainController::OnRightPressDown() {
+    if (Brick* b = Controlled()) b->StartMoveRight();
+}
+void MainController::OnRightPressUp() {
+    if (Brick* b = currentBrick.get()) b->StopMoveRight();
+}
+void MainController::OnDownPressDown() {
+    if (Brick* b = Controlled()) b->StartMoveFast();
+}
+void MainController::OnDownPressUp() {
+    if (Brick* b = currentBrick.get()) b->StopMoveFast();
+}
+void MainController::OnRotatePress() {
+    if (Brick* b = Controlled()) b->Rotate();
+}
+void MainController::OnMoveFlashPress() {
+    if (Brick* b = Controlled()) b->MoveFlash();
+}
+
+void MainController::OnHoldClick() {
+    Brick* cur = currentBrick.get();
+    if (!IsPlaying() || !holdable || !cur || !cur->movable || heldType == cur->brickType) {
+        Sound::PlayEffect(SoundType::CantHold);
+        return;
+    }
+    Sound::PlayEffect(SoundType::Hold);
+    holdable = false;
+    show(touchHereTxt, false);
+    if (Brick* shadow = shadowBrick.get()) shadow->DestroyAllPart();
+    const bool wasEmpty = heldType < 0;
+    const int newType = wasEmpty ? (nextBrick ? nextBrick->brickType : randomType()) : heldType;
+    heldType = cur->brickType;
+    RebuildPreview(holdBrick.get(), heldType);
+    currentBrick = nullptr;
+    RemoveBrick(cur);
+    SpawnABrick(newType, false);
+    if (wasEmpty) ShiftNextBricks();
+}
+
+void MainController::OnPauseClick() {
+    if (gameState != GameState::PLAYING) return;
+    gameState = GameState::PAUSED;
+    Sound::PlayButtonSound();
+}
+
+void MainController::OnResumeClick() {
+    if (gameState != GameState::PAUSED) return;
+    gameState = GameState::PLAYING;
+    Sound::PlayButtonSound();
+}
+
+void MainController::OnMenuClick() {
+    Sound::PlayButtonSound();
+    AppUtils::LoadScene(0, false);
+}
+
+void MainController::OnReplayClick() {
+    GameSaveData::ClearSaveData();
+    Sound::PlayButtonSound();
+    AppUtils::LoadScene(Scenes::kGame, false);
+}
+
+void MainController::Update() {
+    Brick* b = currentBrick.get();
+    if (!b) return;
+    using engine::Input;
+    using engine::Key;
+    auto down = [](Key a, Key c) { return Input::getKeyDown(a) || Input::getKeyDown(c); };
+    auto up = [](Key a, Key c) { return Input::getKeyUp(a) || Input::getKeyUp(c); };
+    if (down(Key::Left, Key::A)) OnLeftPressDown();
+    if (down(Key::Right, Key::D)) OnRightPressDown();
+    if (down(Key::Down, Key::S)) OnDownPressDown();
+    if (down(Key::Up, Key::W)) OnRotatePress();
+    if (up(Key::Left, Key::A)) OnLeftPressUp();
+    if (up(Key::Right, Key::D)) OnRightPressUp();
+    if (up(Key::Down, Key::S)) OnDownPressUp();
+    if (Input::getKeyDown(Key::Space)) OnMoveFlashPress();
+}
+
+void MainController::FixedUpdate() {
+    if (!IsPlaying()) return;
+    passTime += engine::Time::fixedDeltaTime();
+}
+
+void MainController::SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
+    if (t) t->setText(s);
+}
+
+}  // namespace Drobix
