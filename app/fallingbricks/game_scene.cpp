@@ -152,13 +152,13 @@ void buildEnd(Node root, MainController* mc) {
                       .raycastTarget(false).active(false);
     label(banner, "Text", "GAME OVER", 64).stretch(0, 0, 0, 12);
 
-    Node panel = root.child("EndGamePanel").pos(0, 40).size(600, 820).active(false);
+    Node panel = root.child("EndGamePanel").pos(0, 40).size(600, 740).active(false);
     Node frame = panel.child("Frame").stretch().sliced("shell/dialog_frame");
     Node header = frame.child("Header").anchor({0.5f, 1}).pos(0, -2).size(420, 96).sliced("shell/dialog_header")
                       .raycastTarget(false);
     label(header, "Title", "GAME OVER", 44).stretch(10, 0, 10, 10);
     auto* end = panel.add<EndGamePanel>();
-    Node infor = frame.child("Infor").stretch(0, 120, 0, 170);
+    Node infor = frame.child("Infor").stretch(0, 130, 0, 170);
     end->diffTxt = resultRow(infor, "Level", "LEVEL", -10, palette::ink);
     end->scoreTxt = resultRow(infor, "Score", "SCORE", -70, palette::ink);
     end->lineTxt = resultRow(infor, "Lines", "LINES", -130, palette::ink);

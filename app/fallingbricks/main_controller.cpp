@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -21,8 +22,6 @@
 namespace Drobix {
 
 namespace {
-
-int randomType() { return engine::Random::shared().range(0, Rules::kShapeCount); }
 
 void show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->setActive(on);
@@ -60,8 +59,12 @@ void MainController::OnEnable() {
 
 void MainController::OnDisable() { listeners_.clear(); }
 
+int MainController::randomType() { return rng_.range(0, Rules::kShapeCount); }
+
 void MainController::OnStart() {
     BaseController::OnStart();
+    // Each game its own order of bricks: the shared generator starts from the same seed in every run.
+    rng_.setSeed(engine::Random::shared().next() ^ std::uint32_t(std::int64_t(engine::Clock::now() * 1000.0)));
     gameMode = BlockGameSettings::GetGameMode();
     // Only the classic game is played on this screen until the challenge levels are in.
     gameMode = GameMode::CLASSIC_MODE;

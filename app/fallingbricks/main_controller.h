@@ -15,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/math/random.h"
 #include "engine/ui/text.h"
 #include "fallingbricks/brick.h"
 #include "shell/base_controller.h"
@@ -161,7 +162,9 @@ private:
     // The controls act on a brick still under control and only before the end.
     Brick* Controlled() const;
     // The rows of every cell on the field, scratch for GetClearRows.
+    int randomType();
     mutable std::vector<int> rowScratch_;
+    engine::Random rng_;
     std::vector<engine::ScopedConnection> listeners_;
     int nextType_ = 0;
 };
