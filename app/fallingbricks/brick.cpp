@@ -71,20 +71,21 @@ bool Brick::SubStep(double now) {
         }
     }
     if (!movable) return true;
-    if (movingLeft && (firstLeftStep || now - lastLeftTime > leftSpeed) && brickPos.x + botLeft.x > 0 &&
-        mc->CanMove(this, {-1, 0})) {
+    if ((movingLeft || tapLeft_) && (firstLeftStep || now - lastLeftTime > leftSpeed) &&
+        brickPos.x + botLeft.x > 0 && mc->CanMove(this, {-1, 0})) {
         leftSpeed = firstLeftStep ? kFirstSideRepeat : kSideRepeat;
-        firstLeftStep = false;
+        firstLeftStep = !movingLeft;  // after a tap the next press starts afresh
         MoveLeft();
         lastLeftTime = now;
     }
-    if (movingRight && (firstRightStep || now - lastRightTime > rightSpeed) &&
+    if ((movingRight || tapRight_) && (firstRightStep || now - lastRightTime > rightSpeed) &&
         brickPos.x + topRight.x < Rules::NUM_COL - 1 && mc->CanMove(this, {1, 0})) {
         rightSpeed = firstRightStep ? kFirstSideRepeat : kSideRepeat;
-        firstRightStep = false;
+        firstRightStep = !movingRight;
         MoveRight();
         lastRightTime = now;
     }
+    tapLeft_ = tapRight_ = false;
     return true;
 }
 

@@ -81,9 +81,18 @@ public:
     void MoveDown();
     void Rotate();
     void StartMoveLeft() { movingLeft = true; }
-    void StopMoveLeft() { movingLeft = false; firstLeftStep = true; }
+    // A press let go before its first step (a quick tap: press and release in one frame) still steps once.
+    void StopMoveLeft() {
+        tapLeft_ = tapLeft_ || (movingLeft && firstLeftStep);
+        movingLeft = false;
+        firstLeftStep = true;
+    }
     void StartMoveRight() { movingRight = true; }
-    void StopMoveRight() { movingRight = false; firstRightStep = true; }
+    void StopMoveRight() {
+        tapRight_ = tapRight_ || (movingRight && firstRightStep);
+        movingRight = false;
+        firstRightStep = true;
+    }
     void StartMoveFast() { speed = normalSpeed * kFastFactor; }
     void StopMoveFast() { speed = normalSpeed; }
     // The hard drop, once per brick.
@@ -120,6 +129,8 @@ private:
     void StopFalling();
 
     std::vector<Cell> offsets_;
+    bool tapLeft_ = false;
+    bool tapRight_ = false;
 };
 
 }  // namespace Drobix

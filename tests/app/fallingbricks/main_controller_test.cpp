@@ -76,6 +76,26 @@ TEST_F(GameTest, HoldingLeftStepsAtOnceThenAfterAFifthThenEveryTenth) {
     host.releaseKey(Key::Right);
 }
 
+TEST_F(GameTest, APressLetGoInTheSameFrameStillStepsOnce) {
+    start();
+    Brick* b = control(6, {5, 10});
+    b->normalSpeed = b->speed = 100;
+    mc()->OnLeftPressDown();
+    mc()->OnLeftPressUp();
+    host.step(20);
+    EXPECT_EQ(b->brickPos.x, 4);
+    mc()->OnRightPressDown();
+    mc()->OnRightPressUp();
+    mc()->OnRightPressDown();  // pressed again at once: the tap's step and then the new press's own
+    host.step();
+    EXPECT_EQ(b->brickPos.x, 5);
+    host.step(10);
+    EXPECT_EQ(b->brickPos.x, 5);
+    host.step(5);
+    EXPECT_EQ(b->brickPos.x, 6);
+    mc()->OnRightPressUp();
+}
+
 TEST_F(GameTest, KeysAsListedAndWasdMoveTurnAndDrop) {
     start();
     Brick* b = control(4, {5, 12});
