@@ -4,6 +4,7 @@
 #include "fallingbricks/main_controller.h"
 #include "shell/back_key.h"
 #include "shell/dialog_controller.h"
+#include "slidingball/pause_dialog.h"
 
 namespace Drobix {
 
@@ -22,7 +23,10 @@ void GamePause::AddDialogs(engine::World& world) {
     dc->baseDialogs[size_t(DialogType::DrobixPause)] = kDialogTemplate;
 }
 
-void GamePause::RegisterTemplates(engine::World&) {}
+void GamePause::RegisterTemplates(engine::World& world) {
+    // Its menu leaves the game for the app's home, like the end panel's.
+    world.templates().add(kDialogTemplate, [](engine::World& w) { return RilvoBall::PauseDialog::Build(w, 0); });
+}
 
 void GamePause::Start() {
     if (DialogController* dc = DialogController::instance.get()) {

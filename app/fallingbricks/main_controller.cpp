@@ -18,6 +18,7 @@
 #include "services/sound.h"
 #include "shell/app_utils.h"
 #include "shell/delayed_call.h"
+#include "slidingball/pause_dialog.h"
 
 namespace Drobix {
 
@@ -46,6 +47,7 @@ void MainController::OnDestroy() {
 
 void MainController::OnEnable() {
     listeners_.clear();
+    listeners_.push_back(RilvoBall::PauseDialog::OnContinueClick.addScoped([this] { OnPauseDialogContinue(); }));
     if (Tavik::AdHelper* ads = Tavik::AdHelper::instance.get()) {
         listeners_.push_back(ads->OnInterstitialAdClosed.addScoped([this] { ShowEndPanel(); }));
         listeners_.push_back(ads->OnOnInterstitialAdImpression.addScoped([] {
@@ -409,6 +411,11 @@ void MainController::OnResumeClick() {
     if (gameState != GameState::PAUSED) return;
     gameState = GameState::PLAYING;
     Sound::PlayButtonSound();
+}
+
+void MainController::OnPauseDialogContinue() {
+    // The dialog's own button has clicked already.
+    if (gameState == GameState::PAUSED) gameState = GameState::PLAYING;
 }
 
 void MainController::OnMenuClick() {

@@ -140,7 +140,7 @@ public:
     void OnHoldClick();
     void OnPauseClick();
     void OnResumeClick();
-    void OnPauseDialogContinue() { OnResumeClick(); }
+    void OnPauseDialogContinue();
     void OnMenuClick();
     void OnReplayClick();
 

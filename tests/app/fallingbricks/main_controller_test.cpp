@@ -446,5 +446,38 @@ TEST_F(GameTest, ABetterBestStaysAndTheEndPanelShowsIt) {
     EXPECT_EQ(mc()->score, 0);
 }
 
+TEST_F(GameTest, ThePauseButtonAndTheBackKeyPauseBehindTheDialogUntilContinued) {
+    start();
+    Brick* b = control(4, {5, 12});
+    ASSERT_TRUE(host.tap("Canvas/Content/TopBar/PauseButton"));
+    host.step(20);
+    EXPECT_TRUE(mc()->IsPaused());
+    ASSERT_NE(host.find("Pause(Clone)/Panel/Continue"), nullptr);
+    // Paused, the brick neither falls nor turns.
+    const Cell at = b->brickPos;
+    host.pressKey(Key::Up);
+    host.advance(2);
+    EXPECT_EQ(b->brickPos, at);
+    ASSERT_TRUE(host.tap("Pause(Clone)/Panel/Continue"));
+    host.step(30);
+    EXPECT_TRUE(mc()->IsPlaying());
+    EXPECT_EQ(host.find("Pause(Clone)"), nullptr);
+    // The back key pauses too, and closing the dialog with it again plays on.
+    host.pressKey(Key::Back);
+    host.step(20);
+    EXPECT_TRUE(mc()->IsPaused());
+    ASSERT_NE(host.find("Pause(Clone)/Panel"), nullptr);
+    host.pressKey(Key::Back);
+    host.step(30);
+    EXPECT_EQ(host.find("Pause(Clone)"), nullptr);
+    EXPECT_TRUE(mc()->IsPlaying());
+    // The dialog's menu leaves for the app's home.
+    host.tap("Canvas/Content/TopBar/PauseButton");
+    host.step(20);
+    ASSERT_TRUE(host.tap("Pause(Clone)/Panel/Menu"));
+    host.step(90);
+    EXPECT_EQ(host.world().activeSceneIndex(), 0);
+}
+
 }  // namespace
 }  // namespace bricks_test
