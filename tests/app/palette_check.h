@@ -1,5 +1,6 @@
 #pragma once
 // Art checks shared by the games: every colour a game's SVGs name must come from its one palette file.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -19,8 +20,15 @@ inline std::string read(const std::filesystem::path& p) {
     return s.str();
 }
 
+// "#0aF" and "#00aaff" name one colour: lower case, six digits.
+inline std::string normalColour(std::string c) {
+    for (char& ch : c) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    if (c.size() == 4) c = {'#', c[1], c[1], c[2], c[2], c[3], c[3]};
+    return c;
+}
+
 inline void collect(const nlohmann::json& j, std::set<std::string>& out) {
-    if (j.is_string() && j.get<std::string>().starts_with("#")) out.insert(j.get<std::string>());
+    if (j.is_string() && j.get<std::string>().starts_with("#")) out.insert(normalColour(j.get<std::string>()));
     if (j.is_object() || j.is_array())
         for (const auto& v : j) collect(v, out);
 }
@@ -43,7 +51,7 @@ inline PaletteReport checkPalette(const std::filesystem::path& paletteFile, cons
         ++r.sprites;
         std::string text = read(e.path());
         for (auto it = std::sregex_iterator(text.begin(), text.end(), colour); it != std::sregex_iterator(); ++it)
-            if (!palette.count(it->str())) r.strays.push_back(e.path().filename().string() + " uses " + it->str());
+            if (!palette.count(normalColour(it->str()))) r.strays.push_back(e.path().filename().string() + " uses " + it->str());
     }
     return r;
 }
