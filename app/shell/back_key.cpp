@@ -16,12 +16,12 @@ std::int64_t consumedFrame = -1;
 bool BackKey::Pressed() {
     engine::World* w = engine::World::current();
     if (!w || !engine::Input::getBackKeyDown()) return false;
-    return !(consumedWorld == w && consumedFrame == w->time().frameCount);
+    return !(consumedWorld == w && consumedFrame == w->peekTime().frameCount);
 }
 
 void BackKey::Consume() {
     engine::World* w = engine::World::current();
     if (!w) return;
     consumedWorld = w;
-    consumedFrame = w->time().frameCount;
+    consumedFrame = w->peekTime().frameCount;
 }

@@ -30,7 +30,8 @@ void Animator::OnEnable() {
 }
 
 void Animator::Update() {
-    const FrameTime& t = world().time();
+    // A pose that time no longer changes does not keep the loop awake.
+    const FrameTime& t = playback_.settled() ? world().peekTime() : world().time();
     playback_.update(unscaledTime_ ? t.unscaledDeltaTime : t.deltaTime, &target());
 }
 

@@ -128,6 +128,19 @@ void AnimatorPlayback::update(float deltaTime, AnimTarget* target) {
     if (target) sample(*target);
 }
 
+bool AnimatorPlayback::settled() const {
+    if (!controller_ || !state_) return true;
+    if (state_->clip && state_->speed != 0 && (state_->clip->loop() || time_ < state_->clip->length())) return false;
+    for (const auto& t : controller_->transitions()) {
+        bool fromAny = t.from.empty();
+        if (!fromAny && t.from != state_->name) continue;
+        if (fromAny && t.to == state_->name && t.trigger.empty()) continue;
+        if (conditionsHold(t)) return false;
+        if (t.exitTime && state_->speed != 0 && normalizedTime() < *t.exitTime) return false;
+    }
+    return true;
+}
+
 void AnimatorPlayback::sample(AnimTarget& target) const {
     if (state_ && state_->clip) state_->clip->sample(target, time_);
 }

@@ -40,6 +40,9 @@ public:
     float clipLength() const;
 
     void update(float deltaTime, AnimTarget* target);
+    // True when more time changes nothing: the clip has ended (or there is none, or speed is 0) and no
+    // transition is ready or waits for an exit time.
+    bool settled() const;
     // Poses the target for the current state and time.
     void sample(AnimTarget& target) const;
 

@@ -7,7 +7,7 @@ namespace engine {
 AudioService::AudioService(World& world, AudioDevice& device)
     : world_(world), device_(device), previous_(world.service<AudioDevice>()) {
     world_.setService<AudioDevice>(&device_);
-    systemId_ = world_.addSystem(Phase::PreUpdate, [this] { device_.update(world_.time().unscaledDeltaTime); });
+    systemId_ = world_.addSystem(Phase::PreUpdate, [this] { device_.update(world_.peekTime().unscaledDeltaTime); });
 }
 
 AudioService::~AudioService() {
@@ -21,7 +21,7 @@ AudioDevice& audioDevice(World& world) {
     // Owned by the world's system list, so it lives exactly as long as the world.
     auto device = std::make_shared<RecordingAudioDevice>();
     World* w = &world;
-    world.addSystem(Phase::PreUpdate, [device, w] { device->update(w->time().unscaledDeltaTime); });
+    world.addSystem(Phase::PreUpdate, [device, w] { device->update(w->peekTime().unscaledDeltaTime); });
     world.setService<AudioDevice>(device.get());
     return *device;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -187,6 +188,35 @@ void RoutineScheduler::update(float scaledDt, float realDt) {
     --busy_;
     inUpdate_ = false;
     compactIfIdle(true);
+}
+
+double RoutineScheduler::nextWakeIn(double timeScale) const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& p : entries_) {
+        const detail::RoutineEntry& e = *p;
+        if (e.destroyed || e.finished) continue;
+        switch (e.wait) {
+            case detail::WaitKind::Seconds:
+                if (timeScale > 0) next = std::min(next, std::max(0.0, e.target - e.elapsed) / timeScale);
+                break;
+            case detail::WaitKind::RealSeconds: next = std::min(next, std::max(0.0, e.target - e.elapsed)); break;
+            case detail::WaitKind::Frames:
+            case detail::WaitKind::EndOfFrame:
+            case detail::WaitKind::Until: return 0;
+            case detail::WaitKind::Routine:  // the awaited routine's own wait decides
+            case detail::WaitKind::None: break;
+        }
+    }
+    return next;
+}
+
+void RoutineScheduler::advanceClock(double scaledSeconds, double realSeconds) {
+    for (const auto& p : entries_) {
+        detail::RoutineEntry& e = *p;
+        if (e.destroyed) continue;
+        if (e.wait == detail::WaitKind::Seconds && scaledSeconds > 0) e.elapsed += scaledSeconds;
+        if (e.wait == detail::WaitKind::RealSeconds && realSeconds > 0) e.elapsed += realSeconds;
+    }
 }
 
 void RoutineScheduler::endOfFrame() {

@@ -49,6 +49,13 @@ public:
     void beginFrame() { ++frame_; framed_ = true; }
     std::uint64_t frame() const { return frame_; }
 
+    // Seconds until a routine is next due: 0 when one waits on frames, a condition or the end of a frame; the
+    // nearest seconds wait otherwise (scaled ones at timeScale, never when it is 0); infinity when none waits.
+    double nextWakeIn(double timeScale) const;
+    // Counts time that passed while the loop slept into the seconds waits, resuming none (the next update
+    // resumes what fell due).
+    void advanceClock(double scaledSeconds, double realSeconds);
+
     // Routines running now (nested routines are part of their caller).
     std::size_t count() const { return live_; }
     std::size_t count(RoutineOwner owner) const;

@@ -17,9 +17,15 @@ void FrameTime::advance(float realDt) {
 }
 
 namespace {
+// Reads of elapsed time go through World::time(), so the world knows the frame depended on them.
 FrameTime* now() {
     World* w = World::current();
     return w ? &w->time() : nullptr;
+}
+// Settings and frame counts: neither says that the frame depends on elapsed time.
+FrameTime* peek() {
+    World* w = World::current();
+    return w ? &w->peekTime() : nullptr;
 }
 }  // namespace
 
@@ -29,21 +35,21 @@ float Time::deltaTime() {
     return t->inFixedStep ? t->fixedDeltaTime : t->deltaTime;
 }
 float Time::unscaledDeltaTime() { return now() ? now()->unscaledDeltaTime : 0.f; }
-float Time::timeScale() { return now() ? now()->timeScale : 1.f; }
+float Time::timeScale() { return peek() ? peek()->timeScale : 1.f; }
 void Time::setTimeScale(float scale) {
-    if (FrameTime* t = now()) t->timeScale = std::max(scale, 0.f);
+    if (FrameTime* t = peek()) t->timeScale = std::max(scale, 0.f);
 }
 float Time::time() { return now() ? float(now()->time) : 0.f; }
 float Time::unscaledTime() { return now() ? float(now()->unscaledTime) : 0.f; }
 float Time::realtimeSinceStartup() { return now() ? float(now()->realtime) : 0.f; }
-std::int64_t Time::frameCount() { return now() ? now()->frameCount : 0; }
-float Time::fixedDeltaTime() { return now() ? now()->fixedDeltaTime : FrameTime::kDefaultFixedDeltaTime; }
+std::int64_t Time::frameCount() { return peek() ? peek()->frameCount : 0; }
+float Time::fixedDeltaTime() { return peek() ? peek()->fixedDeltaTime : FrameTime::kDefaultFixedDeltaTime; }
 void Time::setFixedDeltaTime(float dt) {
-    if (FrameTime* t = now(); t && dt > 0) t->fixedDeltaTime = dt;
+    if (FrameTime* t = peek(); t && dt > 0) t->fixedDeltaTime = dt;
 }
-int Time::targetFrameRate() { return now() ? now()->targetFrameRate : 60; }
+int Time::targetFrameRate() { return peek() ? peek()->targetFrameRate : 60; }
 void Time::setTargetFrameRate(int fps) {
-    if (FrameTime* t = now()) t->targetFrameRate = fps;
+    if (FrameTime* t = peek()) t->targetFrameRate = fps;
 }
 
 }  // namespace engine

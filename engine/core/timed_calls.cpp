@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -63,6 +64,17 @@ bool TimedCalls::pending(RoutineOwner owner) const {
 std::size_t TimedCalls::count() const {
     return std::size_t(std::count_if(entries_.begin(), entries_.end(),
                                      [](const std::unique_ptr<Entry>& e) { return !e->cancelled; }));
+}
+
+double TimedCalls::nextDueIn() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& e : entries_)
+        if (!e->cancelled) next = std::min(next, std::max(0.0, e->due - now_));
+    return next;
+}
+
+void TimedCalls::advanceClock(double scaledSeconds) {
+    if (scaledSeconds > 0) now_ += scaledSeconds;
 }
 
 void TimedCalls::update(float scaledDt) {

@@ -47,6 +47,12 @@ public:
     // Calls waiting to run.
     std::size_t count() const;
 
+    // Scaled seconds until the earliest waiting call is due (0 when one is due now); infinity when none waits.
+    double nextDueIn() const;
+    // Moves the clock on without running anything: time that passed while the loop slept (the next update
+    // runs what fell due meanwhile).
+    void advanceClock(double scaledSeconds);
+
 private:
     struct Entry {
         RoutineOwner owner;

@@ -551,6 +551,7 @@ void World::frame(float realDt) {
         return;
     }
     inFrame_ = true;
+    timeRead_ = false;
     routines_.beginFrame();
     applySceneLoad();
     mainThread_.drain();
@@ -572,6 +573,41 @@ void World::frame(float realDt) {
     routines_.endOfFrame();
     freeDestroyed();
     inFrame_ = false;
+}
+
+// ---------------------------------------------------------------- idle
+
+double World::nextWakeSeconds() const {
+    if (timeRead_ || pendingScene_ >= 0 || !pendingStarts_.empty() || mainThread_.size() > 0) return 0;
+    for (Component* c : fixedUpdateList_)
+        if (!c->isDestroyed() && c->isActiveAndEnabled()) return 0;
+    double next = routines_.nextWakeIn(time_.timeScale);
+    if (time_.timeScale > 0) next = std::min(next, timedCalls_.nextDueIn() / double(time_.timeScale));
+    for (const auto& [id, due] : wakeSources_) {
+        if (next <= 0) break;
+        next = std::min(next, due());
+    }
+    return std::max(next, 0.0);
+}
+
+void World::advanceIdle(double realSeconds) {
+    if (!(realSeconds > 0)) return;
+    const double scaled = realSeconds * double(time_.timeScale);
+    time_.time += scaled;
+    time_.unscaledTime += realSeconds;
+    time_.realtime += realSeconds;
+    timedCalls_.advanceClock(scaled);
+    routines_.advanceClock(scaled, realSeconds);
+}
+
+int World::addWakeSource(std::function<double()> secondsUntilDue) {
+    int id = nextWakeSourceId_++;
+    wakeSources_.emplace_back(id, std::move(secondsUntilDue));
+    return id;
+}
+
+void World::removeWakeSource(int id) {
+    std::erase_if(wakeSources_, [id](const auto& w) { return w.first == id; });
 }
 
 // ---------------------------------------------------------------- application state

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -129,8 +130,32 @@ public:
     // ---- Frame ----
     void frame(float realDt);
     bool inFrame() const { return inFrame_; }
-    FrameTime& time() { return time_; }
-    const FrameTime& time() const { return time_; }
+    // Reading the frame's time counts as a sign that the frame depends on it: see nextWakeSeconds.
+    FrameTime& time() {
+        timeRead_ = true;
+        return time_;
+    }
+    const FrameTime& time() const {
+        timeRead_ = true;
+        return time_;
+    }
+    // The same without counting as a read: for the loop, frame counts, and modules that report their own
+    // deadlines through a wake source.
+    const FrameTime& peekTime() const { return time_; }
+    FrameTime& peekTime() { return time_; }
+
+    // ---- Idle ----
+    // Real seconds until the world has something to do when no event comes: 0 when the next frame must run
+    // anyway (code read the time in the last frame, a fixed-step component is live, a scene load, a Start or
+    // a queued callback waits, a routine waits on frames or a condition, a wake source says so); else the
+    // nearest timed call, routine seconds wait or wake source; infinity when nothing is due at all.
+    double nextWakeSeconds() const;
+    // Time the loop slept between frames because nothing was due: the clocks, timed calls and routine
+    // seconds waits move on by it, so what fell due runs at the next frame, whose own delta stays small.
+    void advanceIdle(double realSeconds);
+    // A module's own deadline in real seconds (0: the next frame; infinity: none), asked by nextWakeSeconds.
+    int addWakeSource(std::function<double()> secondsUntilDue);
+    void removeWakeSource(int id);
 
     // Other modules hook into the frame here; core knows nothing of them. Systems of a phase run
     // in the order added. Removing one from inside a system is safe.
@@ -224,6 +249,9 @@ private:
     int nextSystemId_ = 1;
 
     std::unordered_map<const void*, void*> services_;
+    std::vector<std::pair<int, std::function<double()>>> wakeSources_;
+    int nextWakeSourceId_ = 1;
+    mutable bool timeRead_ = false;
 
     int suspended_ = 0;
     std::vector<Ref<GameObject>> touched_;

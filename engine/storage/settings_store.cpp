@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 
@@ -140,6 +141,12 @@ bool SettingsStore::save() {
     dirtySince_.reset();
     retryDelay_ = kAutosaveDelay;
     return true;
+}
+
+double SettingsStore::secondsUntilSave(double realNow) const {
+    if (!dirty_) return std::numeric_limits<double>::infinity();
+    if (!dirtySince_) return 0;
+    return std::max(0.0, *dirtySince_ + retryDelay_ - realNow);
 }
 
 void SettingsStore::tick(double realNow) {

@@ -51,6 +51,8 @@ public:
     // Once per frame with the real (unscaled, monotonic) time: saves when unsaved changes are at least
     // kAutosaveDelay old. After a failed save it retries later, waiting longer each time (up to a minute).
     void tick(double realNow);
+    // Real seconds until tick() would write (0: the next tick must see the change); infinity when clean.
+    double secondsUntilSave(double realNow) const;
 
     bool dirty() const { return dirty_; }
     // True when the file could not be read at start and is kept as it was.

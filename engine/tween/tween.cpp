@@ -1,5 +1,7 @@
 #include "engine/tween/tween.h"
 
+#include <limits>
+
 #include "engine/tween/game_object_target.h"
 
 namespace engine {
@@ -10,9 +12,11 @@ TweenSystem& tweensOf(World& world) {
     auto tweens = std::make_shared<TweenSystem>();
     World* w = &world;
     world.addSystem(Phase::Update, [tweens, w] {
-        const FrameTime& t = w->time();
+        const FrameTime& t = w->peekTime();
         tweens->update(t.deltaTime, t.unscaledDeltaTime);
     });
+    // Running or delayed tweens move every frame.
+    world.addWakeSource([tweens] { return tweens->count() > 0 ? 0.0 : std::numeric_limits<double>::infinity(); });
     world.setService<TweenSystem>(tweens.get());
     return *tweens;
 }

@@ -175,9 +175,11 @@ void ScrollRect::OnDisable() {
 void ScrollRect::LateUpdate() {
     RectTransform* c = content_.get();
     if (!c) return;
-    float dt = Time::unscaledDeltaTime();
     Vector2 offset = calculateOffset({});
     Vector2 pos = c->anchoredPosition();
+    // Read only while something moves, so a resting list lets the loop sleep.
+    const bool moving = dragging_ || offset != Vector2{} || velocity_ != Vector2{};
+    float dt = moving ? Time::unscaledDeltaTime() : 0.f;
     if (!dragging_ && dt > 0 && (offset != Vector2{} || velocity_ != Vector2{})) {
         for (int axis = 0; axis < 2; ++axis) {
             if (!(axis == 0 ? horizontal_ : vertical_)) {

@@ -27,7 +27,7 @@ int runHeadless(World& world, const HeadlessOptions& options) {
         double next = Clock::monotonicNow();
         for (int i = 0; (options.frames < 0 || i < options.frames) && !world.quitRequested(); ++i) {
             world.frame(options.step);
-            int fps = world.time().targetFrameRate;
+            int fps = world.peekTime().targetFrameRate;
             if (options.realTime && fps > 0) {
                 next += 1.0 / fps;
                 double wait = next - Clock::monotonicNow();
@@ -40,8 +40,9 @@ int runHeadless(World& world, const HeadlessOptions& options) {
         if (!world.quitRequested()) world.quit();
         world.shutdown();
     }
-    // A run whose data never reached the disk must not look like a clean one to whoever started it.
-    if (!store.save()) {
+    // A run whose data never reached the disk must not look like a clean one to whoever started it. Quitting
+    // saved already: only what the teardown changed is left to write (or a file that refuses every save).
+    if ((store.dirty() || store.readOnly()) && !store.save()) {
         logError("headless: the last save failed; what this run changed is not kept");
         code = 1;
     }

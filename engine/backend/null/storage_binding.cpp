@@ -7,7 +7,8 @@ namespace engine {
 StorageBinding::StorageBinding(World& world, SettingsStore& store) : world_(world), store_(store) {
     Prefs::setCurrent(&store);
     world.setService<SettingsStore>(&store);
-    system_ = world.addSystem(Phase::Render, [this] { store_.tick(world_.time().realtime); });
+    system_ = world.addSystem(Phase::Render, [this] { store_.tick(world_.peekTime().realtime); });
+    wake_ = world.addWakeSource([this] { return store_.secondsUntilSave(world_.peekTime().realtime); });
     onPause_ = world.pauseChanged.addScoped([this](bool paused) {
         if (paused) store_.save();
     });
@@ -16,6 +17,7 @@ StorageBinding::StorageBinding(World& world, SettingsStore& store) : world_(worl
 
 StorageBinding::~StorageBinding() {
     world_.removeSystem(system_);
+    world_.removeWakeSource(wake_);
     if (world_.service<SettingsStore>() == &store_) world_.setService<SettingsStore>(nullptr);
     if (Prefs::current() == &store_) Prefs::setCurrent(nullptr);
 }

@@ -21,7 +21,7 @@ public:
 private:
     World& world_;
     SettingsStore& store_;
-    int system_;
+    int system_, wake_;
     ScopedConnection onPause_, onQuit_;
 };
 
