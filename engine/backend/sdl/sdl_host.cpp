@@ -39,9 +39,11 @@ void SdlHost::attach(World& world) {
         world_->frame(dt);
         if (world_->quitRequested()) quit_ = true;
     };
-    targetFrameRate = [this] { return world_->time().targetFrameRate; };
+    targetFrameRate = [this] { return world_->peekTime().targetFrameRate; };
     onPause = [this](bool p) { world_->setPaused(p); };
     onFocus = [this](bool f) { world_->setFocused(f); };
+    nextWakeSeconds = [this] { return world_->nextWakeSeconds(); };
+    onIdle = [this](double s) { world_->advanceIdle(s); };
     // Closing the window: OnApplicationQuit everywhere (the settings save), unless the app asked to quit.
     onQuit = [this] {
         if (!world_->quitRequested()) world_->quit();
@@ -56,6 +58,8 @@ void SdlHost::detach() {
     targetFrameRate = nullptr;
     onPause = nullptr;
     onFocus = nullptr;
+    nextWakeSeconds = nullptr;
+    onIdle = nullptr;
     onQuit = nullptr;
     world_ = nullptr;
 }
@@ -108,8 +112,9 @@ bool SdlHost::step(float realDt) {
     Color clear = clearColor ? clearColor() : context_.clearColor;
     bool changed = forceRedraw_ || !hasLast_ || clear != lastClear_ || !(list == last_);
     if (changed) {
-        renderer_->beginFrame(clear);
-        renderer_->submit(list);
+        // The last frame is still on screen unless something else drew over it or the clear colour moved.
+        const bool onScreen = hasLast_ && !forceRedraw_ && clear == lastClear_;
+        renderer_->drawFrame(list, clear, onScreen ? &last_ : nullptr);
         renderer_->present();
         std::swap(list, last_);  // the old buffers are refilled next frame
         lastClear_ = clear;
@@ -124,29 +129,34 @@ bool SdlHost::step(float realDt) {
     return !quit_;
 }
 
-void SdlHost::sleepUntilNextFrame(std::uint64_t frameStart) {
-    if (options_.fixedStep) return;
+double SdlHost::sleepUntilNextFrame(std::uint64_t frameStart) {
+    if (options_.fixedStep) return 0;
     if (paused_) {
         // Minimised: no frames at all until the window comes back.
         window_->waitEvent(1000);
-        return;
+        return 0;
     }
     const double freq = double(SDL_GetPerformanceFrequency());
     double elapsed = double(SDL_GetPerformanceCounter() - frameStart) / freq;
     if (unchangedFrames_ >= kIdleAfterUnchangedFrames) {
-        double wait = options_.idleTickSeconds;
-        if (nextWakeSeconds) {
-            float w = nextWakeSeconds();
-            if (w >= 0) wait = std::min(wait, double(w));
+        double due = nextWakeSeconds ? nextWakeSeconds() : 0.0;
+        if (!(due > 0)) {
+            // Something runs every frame although nothing shows: look again after the idle tick.
+            int ms = int(std::ceil(std::max(0.0, options_.idleTickSeconds - elapsed) * 1000.0));
+            if (ms > 0) window_->waitEvent(ms);
+            return 0;
         }
-        int ms = int(std::ceil(std::max(0.0, wait - elapsed) * 1000.0));
-        if (ms > 0) window_->waitEvent(ms);
-        return;
+        const std::uint64_t before = SDL_GetPerformanceCounter();
+        constexpr double kForever = 24 * 3600.0;
+        double wait = std::min(due, kForever) - elapsed;
+        if (wait > 0) window_->waitEvent(int(std::ceil(wait * 1000.0)));
+        return double(SDL_GetPerformanceCounter() - before) / freq;
     }
     int fps = targetFrameRate ? targetFrameRate() : 60;
-    if (fps <= 0) return;
+    if (fps <= 0) return 0;
     double remaining = 1.0 / fps - elapsed;
     if (remaining > 0.001) SDL_Delay(Uint32(remaining * 1000.0));
+    return 0;
 }
 
 int SdlHost::run() {
@@ -154,9 +164,18 @@ int SdlHost::run() {
     std::uint64_t last = SDL_GetPerformanceCounter();
     int rc = 0;
     bool wasPaused = false;
+    double slept = 0;
     while (!quit_) {
         std::uint64_t start = SDL_GetPerformanceCounter();
-        float dt = options_.fixedStep ? 1.f / 60.f : float(double(start - last) / freq);
+        double since = double(start - last) / freq;
+        // Idle sleep goes to the clocks as it is (nothing moved meanwhile); the frame's own delta stays small.
+        if (slept > 0) {
+            slept = std::min(slept, since);
+            if (onIdle) onIdle(slept);
+            since -= slept;
+            slept = 0;
+        }
+        float dt = options_.fixedStep ? 1.f / 60.f : float(since);
         // Time spent minimised is not a frame's worth of movement.
         if (wasPaused && !paused_) dt = 0;
         last = start;
@@ -167,7 +186,7 @@ int SdlHost::run() {
             quit_ = true;
             break;
         }
-        sleepUntilNextFrame(start);
+        slept = sleepUntilNextFrame(start);
     }
     if (!quitHookRan_) {
         quitHookRan_ = true;

@@ -1,8 +1,9 @@
 #pragma once
 // The desktop main loop: owns the window, the renderer and the frame's RenderContext; each frame pumps events
 // into the input sink, runs the frame hook (World::frame, whose Render systems and layers fill the context's
-// list), and presents only when the list changed. While nothing changes it sleeps in SDL_WaitEventTimeout
-// until an event or the idle tick.
+// list), and presents only when the list changed. While nothing changes it sleeps until an event or the next
+// deadline the world knows (timed calls, routine waits, tweens, the settings autosave), or for events alone
+// when nothing is due; a frame that reads the time but draws the same falls back to the idle tick.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,7 +27,7 @@ struct SdlHostOptions {
     int maxFrames = 0;               // > 0: quit after this many frames
     std::string screenshotPath{};    // with maxFrames: PNG of the last frame, then quit
     bool fixedStep = false;          // frames advance by 1/60 s and never sleep (screenshots, benchmarks)
-    float idleTickSeconds = 0.05f;   // longest sleep while idle, so timers still run
+    float idleTickSeconds = 0.05f;   // sleep while idle when the world must run frames anyway
 };
 
 class SdlHost {
@@ -50,8 +51,11 @@ public:
     std::function<void(bool focused)> onFocus;
     std::function<void()> onQuit;                         // save-on-quit; runs once as the loop ends
     std::function<int()> targetFrameRate;                 // cap while frames change; default 60
-    // Seconds until the next scheduled wake-up (timed call, routine); < 0 when unknown.
-    std::function<float()> nextWakeSeconds;
+    // Seconds until the next scheduled wake-up: 0 when the world runs every frame, infinity when nothing is due.
+    // Empty: sleeps of one idle tick.
+    std::function<double()> nextWakeSeconds;
+    // The seconds the loop slept because nothing was due, handed over before the frame that follows.
+    std::function<void(double seconds)> onIdle;
 
     // Drives the world: its frame, target frame rate, pause, focus and quit; puts renderContext() and the
     // window (as Platform) on it as services, makes its Input (engine/input), and feeds every event to its
@@ -75,7 +79,8 @@ public:
 
 private:
     void pumpEvents();
-    void sleepUntilNextFrame(std::uint64_t frameStart);
+    // The seconds slept idle (to credit to the world's clocks), 0 for frame pacing and idle ticks.
+    double sleepUntilNextFrame(std::uint64_t frameStart);
 
     SdlHostOptions options_;
     World* world_ = nullptr;

@@ -23,6 +23,69 @@ bool axisAligned(const std::array<Vector2, 4>& c) {
            c[3].y > c[0].y;
 }
 
+// Without a GPU render node Mesa's GL draws on the CPU, slower than SDL's software renderer; a renderer the
+// user named through SDL's hint still wins.
+bool glWouldBeSoftware() {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().starts_with("renderD")) return false;
+    return true;
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
+}
+
+Vector2 pointOf(const Vector2& p) { return p; }
+Vector2 pointOf(const Vertex& v) { return v.position; }
+
+template <class Points>
+Rect pointBounds(const Points& pts) {
+    if (pts.empty()) return {};
+    float x0 = pointOf(pts[0]).x, y0 = pointOf(pts[0]).y, x1 = x0, y1 = y0;
+    for (const auto& q : pts) {
+        const Vector2 p = pointOf(q);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Rect pixelRect(const Rect& r, int margin) {
+    SDL_Rect p{int(std::floor(r.x)) - margin, int(std::floor(r.y)) - margin, 0, 0};
+    p.w = int(std::ceil(r.xMax())) + margin - p.x;
+    p.h = int(std::ceil(r.yMax())) + margin - p.y;
+    return p;
+}
+
+std::int64_t area(const SDL_Rect& r) { return r.w > 0 && r.h > 0 ? std::int64_t(r.w) * r.h : 0; }
+
+bool sameCommand(const DrawList& a, const DrawCommand& ca, const DrawList& b, const DrawCommand& cb) {
+    if (ca.kind != cb.kind) return false;
+    switch (ca.kind) {
+        case DrawKind::Quad: return a.quad(ca) == b.quad(cb);
+        case DrawKind::Text: return a.text(ca) == b.text(cb);
+        case DrawKind::PushClip: return a.clip(ca) == b.clip(cb);
+        case DrawKind::PopClip: return true;
+        case DrawKind::Geometry: {
+            const GeometryCommand &ga = a.geometry(ca), &gb = b.geometry(cb);
+            if (ga.sprite != gb.sprite || ga.rasterWidth != gb.rasterWidth || ga.rasterHeight != gb.rasterHeight)
+                return false;
+            auto va = a.vertices(ga), vb = b.vertices(gb);
+            auto ia = a.indices(ga), ib = b.indices(gb);
+            return std::equal(va.begin(), va.end(), vb.begin(), vb.end()) &&
+                   std::equal(ia.begin(), ia.end(), ib.begin(), ib.end());
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window* window, std::filesystem::path fontsDir, const SdlRendererOptions& o)
@@ -41,7 +104,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, std::filesystem::path fontsDir, con
           if (t.texture) SDL_DestroyTexture(t.texture);
       }) {
     rasterBudgetPerFrame_ = rasterBudget_ = o.rasterBudgetPerFrame;
-    software_ = o.software || SdlContext::headlessDriver();
+    software_ = o.software || SdlContext::headlessDriver() || glWouldBeSoftware();
     if (!software_) {
         Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         renderer_ = SDL_CreateRenderer(window, -1, flags);
@@ -50,7 +113,12 @@ SdlRenderer::SdlRenderer(SDL_Window* window, std::filesystem::path fontsDir, con
             software_ = true;
         }
     }
-    if (software_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (software_) {
+        // Present the window's pixels natively (X11 shared memory): otherwise SDL would upload them through a
+        // GL texture, loading the GL library and its rasteriser threads only to copy a picture.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) throw std::runtime_error(std::string("SDL_CreateRenderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
@@ -81,14 +149,177 @@ void SdlRenderer::beginFrame(Color c) {
 }
 
 void SdlRenderer::submit(const DrawList& list) {
+    const PixelSize size = outputSize();
+    pixelsRedrawn_ = pixelsDrawn_ = std::int64_t(size.width) * size.height;
     draw(list);
     last_ = list;
 }
 
+void SdlRenderer::drawFrame(const DrawList& list, Color clear, const DrawList* previous) {
+    const PixelSize size = outputSize();
+    const SDL_Rect screen{0, 0, size.width, size.height};
+    bool partial = software_ && previous && clear == lastClear_;
+    std::vector<SDL_Rect> regions;
+    if (partial) {
+        std::int64_t total = 0;
+        for (const SDL_Rect& r : changedRegions(*previous, list)) {
+            SDL_Rect on;
+            if (!SDL_IntersectRect(&r, &screen, &on)) continue;
+            regions.push_back(on);
+            total += area(on);
+        }
+        // Past half the window a plain redraw costs less than the bookkeeping.
+        partial = total * 2 < area(screen);
+    }
+    if (!partial) {
+        beginFrame(clear);
+        submit(list);
+        return;
+    }
+    rasterBudget_ = rasterBudgetPerFrame_;
+    pixelsRedrawn_ = pixelsDrawn_ = 0;
+    for (const SDL_Rect& region : regions) {
+        pixelsRedrawn_ += area(region);
+        pixelsDrawn_ += area(region);
+        clips_.clear();
+        SDL_RenderSetClipRect(renderer_, &region);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, byte(clear.r), byte(clear.g), byte(clear.b), 255);
+        SDL_RenderFillRect(renderer_, &region);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        draw(list, &region);
+    }
+    last_ = list;
+}
+
+bool SdlRenderer::copiedUnscaled(const QuadCommand& q) {
+    if (!q.sprite || q.sprite->format == SpriteFormat::Png) return false;
+    if (!axisAligned(q.corners) || !(q.uv.u1 > q.uv.u0 && q.uv.v1 > q.uv.v0)) return false;
+    const float tw = float(std::clamp(q.rasterWidth, 1, 2048)), th = float(std::clamp(q.rasterHeight, 1, 2048));
+    const float sw = std::max(1.f, std::round(q.uv.u1 * tw) - std::round(q.uv.u0 * tw));
+    const float sh = std::max(1.f, std::round(q.uv.v1 * th) - std::round(q.uv.v0 * th));
+    return std::fabs(q.corners[1].x - q.corners[0].x - sw) < 1 && std::fabs(q.corners[3].y - q.corners[0].y - sh) < 1;
+}
+
+Rect SdlRenderer::bounds(const DrawList& list, const DrawCommand& c) {
+    switch (c.kind) {
+        case DrawKind::Quad: return pointBounds(list.quad(c).corners);
+        case DrawKind::Geometry: return pointBounds(list.vertices(list.geometry(c)));
+        case DrawKind::PushClip: return list.clip(c);
+        case DrawKind::PopClip: return {};
+        case DrawKind::Text: {
+            const TextCommand& t = list.text(c);
+            if (t.text.empty() || t.color.a <= 0) return {};
+            TextStyle style{t.font, float(TtfFontMetrics::pixelSize(t.size)), t.wrapWidth, t.lineSpacing};
+            TextLayout layout = layoutText(fonts_, t.text, style);
+            // Wherever the alignment may put a run wider or taller than its box.
+            const float w = layout.width + 2, h = layout.height + layout.lineHeight;
+            float x0 = std::min(t.box.x, t.box.xMax() - w), x1 = std::max(t.box.xMax(), t.box.x + w);
+            float y0 = std::min(t.box.y, t.box.yMax() - h), y1 = std::max(t.box.yMax(), t.box.y + h);
+            return {x0, y0, x1 - x0, y1 - y0};
+        }
+    }
+    return {};
+}
+
+std::vector<SDL_Rect> SdlRenderer::changedRegions(const DrawList& previous, const DrawList& next) {
+    const auto& pc = previous.commands();
+    const auto& nc = next.commands();
+    // A few rects, each the union of the changes that touch it, so two changes far apart (a dragged shape and
+    // the score) do not redraw everything between them.
+    constexpr std::size_t kMaxRects = 6;
+    std::vector<Rect> dirty;
+    auto add = [&](Rect r) {
+        if (r.width <= 0 || r.height <= 0) return;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t i = 0; i < dirty.size(); ++i) {
+                const Rect& d = dirty[i];
+                // Touching or close: one rect costs less than two overlapping passes.
+                Rect grown{d.x - 8, d.y - 8, d.width + 16, d.height + 16};
+                if (!grown.overlaps(r)) continue;
+                r = unite(r, d);
+                dirty.erase(dirty.begin() + std::ptrdiff_t(i));
+                merged = true;
+                break;
+            }
+        }
+        dirty.push_back(r);
+        if (dirty.size() > kMaxRects) {
+            // Too many: fold the last into the one whose union grows least.
+            Rect last = dirty.back();
+            dirty.pop_back();
+            std::size_t best = 0;
+            float bestGrowth = 0;
+            for (std::size_t i = 0; i < dirty.size(); ++i) {
+                Rect u = unite(dirty[i], last);
+                float growth = u.width * u.height - dirty[i].width * dirty[i].height;
+                if (i == 0 || growth < bestGrowth) {
+                    best = i;
+                    bestGrowth = growth;
+                }
+            }
+            Rect u = unite(dirty[best], last);
+            dirty.erase(dirty.begin() + std::ptrdiff_t(best));
+            dirty.push_back(u);
+        }
+    };
+    if (pc.size() == nc.size()) {
+        for (size_t i = 0; i < nc.size(); ++i)
+            if (!sameCommand(previous, pc[i], next, nc[i])) {
+                add(bounds(previous, pc[i]));
+                add(bounds(next, nc[i]));
+            }
+    } else {
+        size_t head = 0, tail = 0;
+        const size_t shorter = std::min(pc.size(), nc.size());
+        while (head < shorter && sameCommand(previous, pc[head], next, nc[head])) ++head;
+        while (tail < shorter - head &&
+               sameCommand(previous, pc[pc.size() - 1 - tail], next, nc[nc.size() - 1 - tail]))
+            ++tail;
+        for (size_t i = head; i < pc.size() - tail; ++i) add(bounds(previous, pc[i]));
+        for (size_t i = head; i < nc.size() - tail; ++i) add(bounds(next, nc[i]));
+    }
+    // A scaled copy samples its source by where its clipped part starts: one that a rect cuts is redrawn whole,
+    // so its pixels match a full redraw.
+    for (int pass = 0; pass < 8; ++pass) {
+        bool grew = false;
+        for (const DrawCommand& c : nc) {
+            if (c.kind != DrawKind::Quad || copiedUnscaled(next.quad(c))) continue;
+            Rect b = bounds(next, c);
+            for (const Rect& d : dirty) {
+                if (!b.overlaps(d) || unite(d, b) == d) continue;
+                add(b);
+                grew = true;
+                break;
+            }
+        }
+        if (!grew) break;
+    }
+    std::vector<SDL_Rect> out;
+    // Antialiased edges and rounding reach a pixel or two past the exact bounds.
+    for (const Rect& d : dirty) out.push_back(pixelRect(d, 2));
+    return out;
+}
+
 void SdlRenderer::present() { SDL_RenderPresent(renderer_); }
 
-void SdlRenderer::draw(const DrawList& list) {
+void SdlRenderer::draw(const DrawList& list, const SDL_Rect* region) {
+    // Within a region: the region is the outermost clip, and draws wholly outside the current clip are skipped.
+    const PixelSize size = outputSize();
+    const SDL_Rect screen{0, 0, size.width, size.height};
+    regionClip_ = region != nullptr;
+    if (region) {
+        clips_.push_back(*region);
+        applyClip();
+    }
     for (const DrawCommand& c : list.commands()) {
+        if (c.kind != DrawKind::PushClip && c.kind != DrawKind::PopClip) {
+            // Nothing is drawn (nor rasterised) for what lands wholly off screen or outside its clip.
+            SDL_Rect b = pixelRect(bounds(list, c), 1), in;
+            if (!SDL_IntersectRect(&b, clips_.empty() ? &screen : &clips_.back(), &in)) continue;
+            pixelsDrawn_ += area(in);
+        }
         switch (c.kind) {
             case DrawKind::Quad: drawQuad(list.quad(c)); break;
             case DrawKind::Geometry: drawGeometry(list, list.geometry(c)); break;
@@ -98,6 +329,7 @@ void SdlRenderer::draw(const DrawList& list) {
         }
     }
     clips_.clear();
+    regionClip_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -155,6 +387,7 @@ SDL_Texture* SdlRenderer::closestRaster(const Sprite* s, int w, int h) {
 }
 
 void SdlRenderer::drawQuad(const QuadCommand& q) {
+    if (q.tint.a <= 0) return;  // invisible: no raster needed
     SDL_Texture* tex = spriteTexture(q.sprite, q.rasterWidth, q.rasterHeight);
     SDL_Color col = sdlColor(q.tint);
     if (!tex) {
@@ -293,7 +526,8 @@ void SdlRenderer::pushClip(const Rect& r) {
 }
 
 void SdlRenderer::popClip() {
-    if (!clips_.empty()) clips_.pop_back();
+    // The region's own clip (the first entry in a region draw) outlives the list's pops.
+    if (clips_.size() > (regionClip_ ? 1u : 0u)) clips_.pop_back();
     applyClip();
 }
 

@@ -3,6 +3,7 @@
 // once, geometry through SDL_RenderGeometry, text through SDL_ttf textures cached per string, font and size.
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -15,10 +16,14 @@
 namespace engine {
 
 struct SdlRendererOptions {
-    bool software = false;  // forced anyway under the dummy/offscreen video drivers
+    // Forced anyway under the dummy/offscreen video drivers, and chosen where GL could only rasterise in
+    // software (no GPU render node): SDL's own software renderer is faster there and keeps the last frame,
+    // so a frame redraws only what changed.
+    bool software = false;
     bool vsync = true;
-    std::size_t spriteCacheBytes = 96u << 20;
-    std::size_t textCacheBytes = 24u << 20;
+    std::size_t spriteCacheBytes = 48u << 20;
+    // Small: a changing score makes a new texture per value, and old values are rarely shown again.
+    std::size_t textCacheBytes = 4u << 20;
     // SVG rasterisations allowed per frame; past it a sprite is drawn stretched from another cached size
     // (a scale tween over a whole board then costs a few rasters a frame, and exact ones once it settles).
     int rasterBudgetPerFrame = 12;
@@ -35,6 +40,14 @@ public:
     void beginFrame(Color clearColor) override;
     void submit(const DrawList& list) override;
     void present() override;
+    // The next frame, not yet presented. Given the previous frame's list (still on screen, same clear colour),
+    // a software renderer redraws only the region where the two lists differ, with the same pixels a full
+    // redraw gives; otherwise, or when most of the window changed, it draws the whole frame.
+    void drawFrame(const DrawList& list, Color clearColor, const DrawList* previous);
+    // Pixels the last drawFrame/submit covered (the clear, each draw clipped to where it lands), and the part
+    // of the window it redrew.
+    std::int64_t pixelsDrawn() const { return pixelsDrawn_; }
+    std::int64_t pixelsRedrawn() const { return pixelsRedrawn_; }
     // Redraws the last presented frame into the back buffer and writes it as PNG (no present).
     bool screenshot(const std::string& path) override;
     PixelSize outputSize() const override;
@@ -64,7 +77,13 @@ private:
         }
     };
 
-    void draw(const DrawList& list);
+    void draw(const DrawList& list, const SDL_Rect* region = nullptr);
+    // Window pixels a command may touch (a superset); empty for a pop.
+    Rect bounds(const DrawList& list, const DrawCommand& c);
+    // Where next differs from previous, as a few pixel rects (none: nowhere).
+    std::vector<SDL_Rect> changedRegions(const DrawList& previous, const DrawList& next);
+    // A quad the software renderer draws as an unscaled copy, which gives the same pixels however clipped.
+    static bool copiedUnscaled(const QuadCommand& q);
     SDL_Texture* spriteTexture(const Sprite* sprite, int rasterW, int rasterH);
     void drawQuad(const QuadCommand& q);
     void drawGeometry(const DrawList& list, const GeometryCommand& g);
@@ -94,6 +113,8 @@ private:
     DrawList last_;
     Color lastClear_;
     int rasterisations_ = 0;
+    std::int64_t pixelsDrawn_ = 0, pixelsRedrawn_ = 0;
+    bool regionClip_ = false;
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "engine/backend/sdl/sdl_renderer.h"
 
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -237,6 +239,60 @@ TEST_F(SdlRendererTest, TextIsDrawnAlignedInItsBox) {
     EXPECT_GE(renderer->cachedTexts(), 5u);
 }
 
+TEST_F(SdlRendererTest, RedrawingWhatChangedGivesTheSamePixelsAsAWholeFrame) {
+    const Sprite& blue = sprites->get("demo/tile_blue");
+    const Sprite& red = sprites->get("demo/tile_red");
+    const Sprite& panel = sprites->get("demo/panel");
+    // A tiled background, a scaled copy, a clip, a rotated quad and text: then a frame where some of it moves.
+    auto scene = [&](float shapeX, const std::string& score, float turn) {
+        DrawList l;
+        for (float y = 0; y < 800; y += 80)
+            for (float x = 0; x < 450; x += 80) l.addSprite(blue, {x, y, 80, 80}, Color(1, 1, 1, 0.6f));
+        QuadCommand stretched{.sprite = &panel, .corners = {Vector2{20, 300}, {260, 300}, {260, 420}, {20, 420}},
+                              .uv = {}, .tint = Color::white(), .rasterWidth = 96, .rasterHeight = 48};
+        l.addQuad(stretched);
+        l.pushClip({40, 500, 300, 120});
+        l.addSprite(red, {shapeX, 480, 100, 100});
+        l.popClip();
+        const float c = 60 * std::cos(turn), s = 60 * std::sin(turn);
+        l.addQuad(red, {Vector2{300 - c, 200 - s}, {300 + s, 200 - c}, {300 + c, 200 + s}, {300 - s, 200 + c}});
+        l.addText({.text = score, .size = 40, .color = Color::black(), .box = {100, 40, 250, 60},
+                   .align = TextAlign::Center});
+        return l;
+    };
+    auto pixels = [&] {
+        std::vector<Uint8> out(450 * 800 * 3);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer->handle(), nullptr, SDL_PIXELFORMAT_RGB24, out.data(), 450 * 3), 0);
+        return out;
+    };
+    const Color clear = Color::hex("#102030");
+    struct Step {
+        float shapeX;
+        const char* score;
+        float turn;
+    };
+    // The shape slides under the clip's edge and across the stretched panel's side; the score grows wider.
+    const Step steps[] = {{60, "120", 0.1f}, {200, "1200", 0.1f}, {10, "1200", 0.7f}, {10, "99999", 0.7f}};
+    DrawList shown = scene(100, "0", 0.1f);
+    renderer->drawFrame(shown, clear, nullptr);
+    renderer->present();
+    for (const Step& st : steps) {
+        DrawList next = scene(st.shapeX, st.score, st.turn);
+        renderer->drawFrame(next, clear, &shown);
+        renderer->present();
+        const auto partial = pixels();
+        EXPECT_LT(renderer->pixelsRedrawn(), 450 * 800 / 2) << st.score;
+        renderer->drawFrame(next, clear, nullptr);
+        EXPECT_EQ(renderer->pixelsRedrawn(), 450 * 800);
+        const auto whole = pixels();
+        size_t differ = 0;
+        for (size_t i = 0; i < whole.size(); ++i) differ += partial[i] != whole[i];
+        EXPECT_EQ(differ, 0u) << "step to x " << st.shapeX << ", score " << st.score;
+        renderer->present();
+        shown = std::move(next);
+    }
+}
+
 TEST(TtfFontMetrics, MeasuresTheShippedFont) {
     testing::useDummyVideo();
     SdlContext ctx;
@@ -249,6 +305,24 @@ TEST(TtfFontMetrics, MeasuresTheShippedFont) {
     EXPECT_NEAR(m.measure("", 40, "Hello"), 2 * hello, 4);
     EXPECT_NEAR(m.lineHeight("", 20), 27, 3);
     EXPECT_EQ(m.measure("no-such-font", 20, "Hello"), hello);  // falls back to the default
+}
+
+TEST(TtfFontMetrics, MeasuringAtManySizesGivesWhatTheDrawnFontMeasures) {
+    testing::useDummyVideo();
+    SdlContext ctx;
+    TtfFontMetrics m(std::filesystem::path(QUARTET_SOURCE_ASSETS) / "fonts");
+    // Sizes in the order a best fit tries them, then again: each must match a font opened at that size.
+    const int sizes[] = {10, 80, 45, 62, 53, 57, 55, 56, 20, 56, 10};
+    for (int px : sizes) {
+        const float measured = m.measure("OpenSans-Bold", float(px), "Score 12345");
+        const float line = m.lineHeight("OpenSans-Bold", float(px));
+        TTF_Font* drawn = m.font("OpenSans-Bold", px);
+        ASSERT_NE(drawn, nullptr);
+        int w = 0, h = 0;
+        ASSERT_EQ(TTF_SizeUTF8(drawn, "Score 12345", &w, &h), 0);
+        EXPECT_EQ(measured, float(w)) << px;
+        EXPECT_EQ(line, float(TTF_FontLineSkip(drawn))) << px;
+    }
 }
 
 }  // namespace
