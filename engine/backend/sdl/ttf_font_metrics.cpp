@@ -17,7 +17,11 @@ TtfFontMetrics::TtfFontMetrics(std::filesystem::path fontsDir)
           if (f) TTF_CloseFont(f);
       }) {}
 
-TtfFontMetrics::~TtfFontMetrics() { open_.clear(); }
+TtfFontMetrics::~TtfFontMetrics() {
+    open_.clear();
+    for (auto& [key, m] : measurers_)
+        if (m.font) TTF_CloseFont(m.font);
+}
 
 int TtfFontMetrics::pixelSize(float size) { return std::clamp(int(std::lround(size)), 1, 512); }
 
@@ -52,10 +56,34 @@ TTF_Font* TtfFontMetrics::font(std::string_view keyView, int px) {
     return open_.insert(cacheKey, f, 1);
 }
 
+TTF_Font* TtfFontMetrics::measurer(std::string_view keyView, int px) {
+    std::string key = keyView.empty() ? std::string(defaultFont) : std::string(keyView);
+    scratch_ = key + '\x1f' + std::to_string(px);
+    if (TTF_Font** f = open_.find(scratch_)) return *f;
+    const auto* bytes = fileBytes(key);
+    if (!bytes && key != defaultFont) return measurer(defaultFont, px);
+    if (!bytes || bytes->empty()) return nullptr;
+    Measurer& m = measurers_[key];
+    if (!m.font) {
+        m.font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, px);
+        if (!m.font) {
+            logWarning("font '" + key + "': " + TTF_GetError());
+            measurers_.erase(key);
+            return nullptr;
+        }
+        TTF_SetFontHinting(m.font, TTF_HINTING_LIGHT);
+        m.size = px;
+    } else if (m.size != px) {
+        if (TTF_SetFontSize(m.font, px) != 0) return font(key, px);
+        m.size = px;
+    }
+    return m.font;
+}
+
 float TtfFontMetrics::measure(std::string_view fontKey, float size, std::string_view text) {
     if (text.empty()) return 0;
     int px = pixelSize(size);
-    TTF_Font* f = font(fontKey, px);
+    TTF_Font* f = measurer(fontKey, px);
     if (!f) return float(text.size()) * float(px) * 0.55f;
     scratch_.assign(text);
     int w = 0, h = 0;
@@ -65,7 +93,7 @@ float TtfFontMetrics::measure(std::string_view fontKey, float size, std::string_
 
 float TtfFontMetrics::lineHeight(std::string_view fontKey, float size) {
     int px = pixelSize(size);
-    TTF_Font* f = font(fontKey, px);
+    TTF_Font* f = measurer(fontKey, px);
     if (!f) return float(px) * 1.36f;
     return float(TTF_FontLineSkip(f));
 }

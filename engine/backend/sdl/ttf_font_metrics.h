@@ -31,11 +31,19 @@ public:
 
 private:
     const std::vector<unsigned char>* fileBytes(const std::string& key);
+    // For measuring: an open font at that size if there is one, else one font per file moved to the size, so
+    // a best fit trying many sizes opens no font per size.
+    TTF_Font* measurer(std::string_view key, int pixelSize);
+    struct Measurer {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
 
     std::filesystem::path dir_;
     std::unordered_map<std::string, std::vector<unsigned char>> files_;
     std::unordered_set<std::string> failed_;
     LruCache<std::string, TTF_Font*> open_;
+    std::unordered_map<std::string, Measurer> measurers_;
     std::string scratch_;
 };
 
