@@ -43,7 +43,8 @@ int runWindowed(World& world, const SdlHostOptions& options, int scene,
         if (!world.quitRequested()) world.quit();
         world.shutdown();
     }
-    if (!store.save()) {
+    // Quitting saved already: only what the teardown changed is left to write (or a file that refuses every save).
+    if ((store.dirty() || store.readOnly()) && !store.save()) {
         logError("window: the last save failed; what this run changed is not kept");
         if (code == 0) code = 1;
     }
