@@ -1,8 +1,10 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/storage/assets.h"
@@ -31,11 +33,37 @@ ClipPtr AudioClip::named(std::string_view name) {
 
 ClipPtr AudioClip::fromFile(const std::filesystem::path& path, std::string name) {
     if (name.empty()) name = path.stem().string();
-    return std::make_shared<AudioClip>(std::move(name), path, wavDurationSeconds(path));
+    float length = wavDurationSeconds(path);
+    if (length <= 0) length = oggDurationSeconds(path);
+    return std::make_shared<AudioClip>(std::move(name), path, length);
 }
 
 ClipPtr AudioClip::silent(std::string name, float length) {
     return std::make_shared<AudioClip>(std::move(name), std::filesystem::path(), length);
+}
+
+float oggDurationSeconds(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return 0;
+    // The first page holds the identification header: "\x01vorbis", version, channels, then the rate.
+    std::array<unsigned char, 44> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return 0;
+    if (std::string_view(reinterpret_cast<char*>(head.data()), 4) != "OggS" || head[26] < 1 ||
+        std::string_view(reinterpret_cast<char*>(head.data()) + 28, 7) != "\x01vorbis")
+        return 0;
+    const std::uint32_t rate = le32(head.data() + 40);
+    // The last page's granule position counts the samples of the whole stream.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    const std::streamoff tail = std::min<std::streamoff>(size, 65536);
+    std::string buf(std::size_t(tail), '\0');
+    in.seekg(size - tail);
+    if (!in.read(buf.data(), tail) || rate == 0) return 0;
+    const std::size_t at = buf.rfind("OggS");
+    if (at == std::string::npos || at + 14 > buf.size()) return 0;
+    const auto* g = reinterpret_cast<const unsigned char*>(buf.data() + at + 6);
+    const std::uint64_t granule = std::uint64_t(le32(g)) | std::uint64_t(le32(g + 4)) << 32;
+    return float(double(granule) / rate);
 }
 
 float wavDurationSeconds(const std::filesystem::path& path) {

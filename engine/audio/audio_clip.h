@@ -24,7 +24,7 @@ public:
 
     const std::string& name() const { return name_; }
     const std::filesystem::path& path() const { return path_; }
-    // Seconds, read from a WAV header; 0 when unknown (OGG, missing or odd files).
+    // Seconds, read from a WAV header or an Ogg Vorbis file's last page; 0 when unknown (missing or odd files).
     float length() const { return length_; }
 
 private:
@@ -35,5 +35,7 @@ private:
 
 // The duration of a PCM WAV file in seconds, 0 when the file is not one.
 float wavDurationSeconds(const std::filesystem::path& path);
+// The duration of an Ogg Vorbis file in seconds (its last granule position over its rate), 0 when not one.
+float oggDurationSeconds(const std::filesystem::path& path);
 
 }  // namespace engine

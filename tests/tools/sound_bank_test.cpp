@@ -1,5 +1,6 @@
-// The shipped sound bank: every file is what the generator makes today, byte for byte, and every file is a
-// clean, well-levelled WAV of the right format and length.
+// The shipped sound bank: every effect is what the generator makes today, byte for byte, every music loop
+// decodes to the length and level of a fresh render, and every clip is clean, well levelled and of the right
+// format and length.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,12 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tools/sfxgen/bank.h"
 #include "tools/sfxgen/levels.h"
+#include "tools/sfxgen/ogg.h"
 #include "tools/sfxgen/synth.h"
 #include "tools/sfxgen/wav.h"
 
@@ -47,20 +50,42 @@ protected:
     fs::path path() const { return kSoundDir / GetParam(); }
 };
 
-TEST_P(ShippedSound, IsByteIdenticalToAFreshRender) {
+TEST_P(ShippedSound, IsWhatAFreshRenderMakes) {
     const auto shipped = readBytes(path());
     ASSERT_FALSE(shipped.empty()) << path() << " is missing; run the sounds target";
-    const auto fresh = sfxgen::renderWav(entry());
-    ASSERT_EQ(fresh.size(), shipped.size()) << GetParam() << " changed length; run the sounds target";
-    const auto diff = std::mismatch(fresh.begin(), fresh.end(), shipped.begin());
-    EXPECT_TRUE(diff.first == fresh.end()) << GetParam() << " differs at byte " << (diff.first - fresh.begin());
+    if (!entry().isMusic()) {
+        const auto fresh = sfxgen::renderFile(entry());
+        ASSERT_EQ(fresh.size(), shipped.size()) << GetParam() << " changed length; run the sounds target";
+        const auto diff = std::mismatch(fresh.begin(), fresh.end(), shipped.begin());
+        EXPECT_TRUE(diff.first == fresh.end()) << GetParam() << " differs at byte " << (diff.first - fresh.begin());
+        return;
+    }
+    // A lossy encoding: the decoded loop keeps every sample of the render, and its loudness within a fraction of
+    // a decibel.
+    std::string error;
+    const auto decoded = sfxgen::decodeOggVorbis(shipped, &error);
+    ASSERT_TRUE(decoded) << GetParam() << ": " << error;
+    EXPECT_EQ(decoded->channels, 1);
+    EXPECT_EQ(decoded->sampleRate, 22050);
+    const auto fresh = sfxgen::renderSamples(entry());
+    EXPECT_EQ(decoded->samples.size(), fresh.size()) << GetParam() << " changed length; run the sounds target";
+    const sfxgen::Levels a = sfxgen::measure(fresh, 22050), b = sfxgen::measure(decoded->samples, 22050);
+    EXPECT_NEAR(dbfs(b.rms), dbfs(a.rms), 0.5) << GetParam();
+    EXPECT_NEAR(dbfs(b.loudestRms), dbfs(a.loudestRms), 0.5) << GetParam();
+    EXPECT_LE(b.peak, 1.0) << GetParam();
 }
 
-TEST_P(ShippedSound, IsACleanWavOfTheExpectedFormatLengthAndLevel) {
-    std::string error;
-    const auto wav = sfxgen::parseWav(readBytes(path()), &error);
-    ASSERT_TRUE(wav) << GetParam() << ": " << error;
+TEST_P(ShippedSound, IsCleanOfTheExpectedFormatLengthAndLevel) {
     const bool music = entry().isMusic();
+    std::optional<sfxgen::WavData> wav;
+    if (music) {
+        // The synthesised samples, before encoding.
+        wav = sfxgen::WavData{22050, 1, 16, sfxgen::renderSamples(entry())};
+    } else {
+        std::string error;
+        wav = sfxgen::parseWav(readBytes(path()), &error);
+        ASSERT_TRUE(wav) << GetParam() << ": " << error;
+    }
     EXPECT_EQ(wav->channels, 1);
     EXPECT_EQ(wav->bitsPerSample, 16);
     EXPECT_EQ(wav->sampleRate, music ? 22050 : 44100);
@@ -109,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Bank, ShippedSound, testing::ValuesIn(bankFiles()), tes
 TEST(SoundBank, FolderHoldsExactlyTheBankAndTheManifestListsIt) {
     std::set<std::string> onDisk;
     for (const auto& f : fs::directory_iterator(kSoundDir))
-        if (f.path().extension() == ".wav") onDisk.insert(f.path().filename().string());
+        if (f.path().extension() == ".wav" || f.path().extension() == ".ogg") onDisk.insert(f.path().filename().string());
     const auto names = bankFiles();
     EXPECT_EQ(onDisk, std::set<std::string>(names.begin(), names.end()));
     EXPECT_EQ(names.size(), std::set<std::string>(names.begin(), names.end()).size()) << "a file name is used twice";
@@ -120,7 +145,7 @@ TEST(SoundBank, FolderHoldsExactlyTheBankAndTheManifestListsIt) {
 
     std::uintmax_t total = 0;
     for (const auto& f : fs::directory_iterator(kSoundDir)) total += f.file_size();
-    EXPECT_LT(total, 8u * 1024 * 1024);
+    EXPECT_LT(total, 2u * 1024 * 1024);
 }
 
 TEST(SoundBank, CoversEveryEffectIdOfTheLevelGamesInOrder) {

@@ -5,6 +5,7 @@
 
 #include "tools/sfxgen/dsp_math.h"
 #include "tools/sfxgen/levels.h"
+#include "tools/sfxgen/ogg.h"
 #include "tools/sfxgen/song.h"
 #include "tools/sfxgen/synth.h"
 #include "tools/sfxgen/wav.h"
@@ -424,7 +425,7 @@ const SoundEntry kBank[] = {
      recordBreaking},
     {"game_over.wav", "GamePlay.SFX_GameOver (no space left for any block); also AudioManager.SFX_GameOver",
      "descending tones", 0.9, 1.9, gameOver},
-    {"music_home.wav", "BackgroundMusic clip (home scene and block puzzle, looping)", "calm loop, F major, 84 bpm",
+    {"music_home.ogg", "BackgroundMusic clip (home scene and block puzzle, looping)", "calm loop, F major, 84 bpm",
      20.0, 40.0, homeMusic},
     // Level games: Sound.otherClips, in SoundType order.
     {"move.wav", "Sound.otherClips[0] Move (brick steps a column)", "tiny tick", 0.015, 0.06, move},
@@ -452,11 +453,11 @@ const SoundEntry kBank[] = {
     {"get_star.wav", "Sound.otherClips[20] GetStar (star collected during the ball run)", "ding", 0.2, 0.6, getStar},
     {"ball_end.wav", "Sound.otherClips[21] BallEnd (ball reaches the end of its run)", "roll-in and plop", 0.2, 0.6, ballEnd},
     // Level-game music: Music.musicClips[MainMusic] of each scene.
-    {"music_falling_bricks.wav", "Music.musicClips[1] MainMusic of the falling-bricks scenes (build indexes 1, 6, 7)",
+    {"music_falling_bricks.ogg", "Music.musicClips[1] MainMusic of the falling-bricks scenes (build indexes 1, 6, 7)",
      "loop, A minor, 100 bpm", 20.0, 40.0, fallingBricksMusic},
-    {"music_six_sided.wav", "Music.musicClips[1] MainMusic of the six-sided scenes (build indexes 2, 3)",
+    {"music_six_sided.ogg", "Music.musicClips[1] MainMusic of the six-sided scenes (build indexes 2, 3)",
      "loop, D major, 75 bpm", 20.0, 40.0, sixSidedMusic},
-    {"music_sliding_tile.wav", "Music.musicClips[1] MainMusic of the sliding-tile scenes (build indexes 4, 5)",
+    {"music_sliding_tile.ogg", "Music.musicClips[1] MainMusic of the sliding-tile scenes (build indexes 4, 5)",
      "loop, C major, 90 bpm", 20.0, 40.0, slidingTileMusic},
 };
 
@@ -483,18 +484,23 @@ std::vector<std::int16_t> renderSamples(const SoundEntry& entry) {
     return render(s);
 }
 
-std::vector<std::uint8_t> renderWav(const SoundEntry& entry) {
-    return encodeWav(renderSamples(entry), entry.isMusic() ? 22050 : 44100, 1);
+std::vector<std::uint8_t> encodeFile(const SoundEntry& entry, const std::vector<std::int16_t>& samples) {
+    if (entry.isMusic()) return encodeOggVorbis(samples, 22050, kMusicQuality);
+    return encodeWav(samples, 44100, 1);
 }
+
+std::vector<std::uint8_t> renderFile(const SoundEntry& entry) { return encodeFile(entry, renderSamples(entry)); }
 
 std::string manifestText(std::span<const SoundEntry> entries, const std::vector<std::vector<std::int16_t>>& samples) {
     std::string out =
         "# Sound bank\n\n"
         "Every file here is made by tools/sfxgen; do not edit them by hand. Regenerate with\n"
         "`cmake --build build --target sounds` (or `build/tools/sfxgen/sfxgen assets/sounds`): the output is\n"
-        "byte-identical on every run, and test_tools checks the shipped files against a fresh render.\n\n"
-        "Effects are 16-bit PCM mono at 44.1 kHz; music is 16-bit PCM mono at 22.05 kHz and loops seamlessly\n"
-        "(play it with looping on). Effects are mastered so that their loudest 50 ms sit at -15 to -22 dBFS RMS\n"
+        "byte-identical on every run; test_tools checks the effects against a fresh render byte for byte, and\n"
+        "that each music file decodes to the length and level of a fresh render.\n\n"
+        "Effects are 16-bit PCM WAV, mono at 44.1 kHz; music is Ogg Vorbis, mono at 22.05 kHz, streamed while it\n"
+        "plays, and loops seamlessly (play it with looping on). The levels below are those of the synthesised\n"
+        "samples. Effects are mastered so that their loudest 50 ms sit at -15 to -22 dBFS RMS\n"
         "(quick repeated ticks lowest), music at -20 dBFS; a soft limiter keeps every peak under -0.25 dBFS.\n\n"
         "| File | Played by | Character | Length (s) | Rate (Hz) | Peak (dBFS) | RMS (dBFS) | Loudest 50 ms RMS (dBFS) |\n"
         "|---|---|---|---|---|---|---|---|\n";

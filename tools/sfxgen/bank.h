@@ -26,9 +26,13 @@ std::span<const SoundEntry> soundBank();
 // The entry with this file name, or null.
 const SoundEntry* findSound(std::string_view file);
 
-// The mono samples and the WAV file of an entry.
+// Vorbis quality of the music loops: about 40 kbit/s for 22.05 kHz mono.
+inline constexpr float kMusicQuality = 0.1f;
+
+// The mono samples of an entry, and its file: a WAV for an effect, Ogg Vorbis for music.
 std::vector<std::int16_t> renderSamples(const SoundEntry& entry);
-std::vector<std::uint8_t> renderWav(const SoundEntry& entry);
+std::vector<std::uint8_t> encodeFile(const SoundEntry& entry, const std::vector<std::int16_t>& samples);
+std::vector<std::uint8_t> renderFile(const SoundEntry& entry);
 
 // MANIFEST.md for the given entries and their rendered samples (same order).
 std::string manifestText(std::span<const SoundEntry> entries, const std::vector<std::vector<std::int16_t>>& samples);

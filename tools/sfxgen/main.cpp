@@ -1,4 +1,5 @@
-// sfxgen OUTDIR [FILE...]: renders the sound bank (or the named files) into OUTDIR as WAV files and,
+// sfxgen OUTDIR [FILE...]: renders the sound bank (or the named files) into OUTDIR (effects as WAV, music as
+// Ogg Vorbis) and,
 // for a full run, writes OUTDIR/MANIFEST.md. Prints each file's length and levels.
 #include <cstdio>
 #include <fstream>
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     for (const sfxgen::SoundEntry& e : chosen) {
         const int rate = e.isMusic() ? 22050 : 44100;
         rendered.push_back(sfxgen::renderSamples(e));
-        const auto bytes = sfxgen::encodeWav(rendered.back(), rate, 1);
+        const auto bytes = sfxgen::encodeFile(e, rendered.back());
         totalBytes += bytes.size();
         if (!writeFile(dir + "/" + e.file, bytes.data(), bytes.size())) {
             std::fprintf(stderr, "sfxgen: cannot write %s/%s\n", dir.c_str(), e.file);

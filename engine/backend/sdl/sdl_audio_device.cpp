@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,6 +36,17 @@ struct SdlAudioDevice::Impl {
     std::vector<VoiceId> channelVoice;        // the voice each channel was last given
     VoiceId nextVoice = 1;
     bool musicOn = false;
+    VoiceId streamVoice = kNoVoice;  // a looping source whose clip plays as streamed music
+
+    // Long loops (the Ogg music files) stream through the mixer's music channel instead of being decoded whole.
+    static bool streams(const AudioClip& clip, bool loop) {
+        std::string ext = clip.path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return loop && ext == ".ogg";
+    }
+    bool streamPlaying(VoiceId voice) const {
+        return state == State::Open && voice != kNoVoice && voice == streamVoice && Mix_PlayingMusic() != 0;
+    }
 
     bool open() {
         if (state != State::Closed) return state == State::Open;
@@ -141,9 +153,26 @@ SdlAudioDevice::~SdlAudioDevice() { impl_->close(); }
 
 bool SdlAudioDevice::available() { return impl_->open(); }
 
-bool SdlAudioDevice::load(const AudioClip& clip) { return impl_->chunk(clip) != nullptr; }
+bool SdlAudioDevice::load(const AudioClip& clip) {
+    // An Ogg file is music: opening its stream is all the loading it needs.
+    if (Impl::streams(clip, true)) return impl_->track(clip) != nullptr;
+    return impl_->chunk(clip) != nullptr;
+}
 
 VoiceId SdlAudioDevice::play(const AudioClip& clip, float volume, bool loop) {
+    if (Impl::streams(clip, loop)) {
+        Mix_Music* m = impl_->track(clip);
+        if (!m) return kNoVoice;
+        Mix_VolumeMusic(mixVolume(volume));
+        if (Mix_PlayMusic(m, -1) != 0) {
+            impl_->refuse(clip, Mix_GetError());
+            return kNoVoice;
+        }
+        // The music channel holds one track: whatever played there (a music call or another loop) ends.
+        impl_->musicOn = false;
+        impl_->streamVoice = impl_->nextVoice++;
+        return impl_->streamVoice;
+    }
     Mix_Chunk* c = impl_->chunk(clip);
     if (!c) return kNoVoice;
     int ch = impl_->freeChannel();
@@ -160,6 +189,11 @@ VoiceId SdlAudioDevice::play(const AudioClip& clip, float volume, bool loop) {
 }
 
 void SdlAudioDevice::stop(VoiceId voice) {
+    if (impl_->streamPlaying(voice)) {
+        Mix_HaltMusic();
+        impl_->streamVoice = kNoVoice;
+        return;
+    }
     int ch = impl_->channelOf(voice);
     if (ch < 0) return;
     Mix_HaltChannel(ch);
@@ -167,11 +201,16 @@ void SdlAudioDevice::stop(VoiceId voice) {
 }
 
 void SdlAudioDevice::setVolume(VoiceId voice, float volume) {
+    if (impl_->streamPlaying(voice)) {
+        Mix_VolumeMusic(mixVolume(volume));
+        return;
+    }
     int ch = impl_->channelOf(voice);
     if (ch >= 0 && Mix_Playing(ch)) Mix_Volume(ch, mixVolume(volume));
 }
 
 bool SdlAudioDevice::isPlaying(VoiceId voice) const {
+    if (impl_->streamPlaying(voice)) return true;
     int ch = impl_->channelOf(voice);
     return ch >= 0 && Mix_Playing(ch) != 0;
 }
@@ -185,12 +224,14 @@ void SdlAudioDevice::playMusic(const AudioClip& clip, float volume) {
         return;
     }
     impl_->musicOn = true;
+    impl_->streamVoice = kNoVoice;
 }
 
 void SdlAudioDevice::stopMusic() {
     if (impl_->state != Impl::State::Open) return;
     Mix_HaltMusic();
     impl_->musicOn = false;
+    impl_->streamVoice = kNoVoice;
 }
 
 void SdlAudioDevice::setMusicVolume(float volume) {

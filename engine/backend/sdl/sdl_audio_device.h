@@ -1,6 +1,8 @@
 #pragma once
 // The audio device over SDL_mixer. The mixer opens at the first load or play, so a program that makes no
 // sound never touches the sound card. With no usable audio device it logs once and every call does nothing.
+// A looping Ogg clip (the music) streams through the mixer's one music channel, decoded as it plays; other
+// clips are decoded whole on first use.
 #include <memory>
 
 #include "engine/audio/audio_device.h"

@@ -156,11 +156,13 @@ TEST(SoundBank, EveryClipTheScenesNameShips) {
                                SoundBank::kSlidingTileMusic});
     std::set<std::string_view> distinct(names.begin(), names.end());
     EXPECT_EQ(distinct.size(), names.size());
-    for (std::string_view n : names)
-        EXPECT_GT(engine::wavDurationSeconds(std::filesystem::path(QUARTET_SOURCE_ASSETS) / "sounds" /
-                                             (std::string(n) + ".wav")),
-                  0.f)
-            << n;
+    const auto dir = std::filesystem::path(QUARTET_SOURCE_ASSETS) / "sounds";
+    for (std::string_view n : names) {
+        // Effects ship as WAV, the music loops as Ogg Vorbis.
+        auto file = dir / (std::string(n) + ".wav");
+        if (!std::filesystem::exists(file)) file = dir / (std::string(n) + ".ogg");
+        EXPECT_GT(engine::AudioClip::fromFile(file)->length(), 0.f) << n;
+    }
 }
 
 }  // namespace

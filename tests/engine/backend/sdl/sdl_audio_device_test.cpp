@@ -62,6 +62,31 @@ TEST_F(SdlAudio, PlaysStopsAndTracksVoicesOnTheDummyDriver) {
     EXPECT_FALSE(device.isMusicPlaying());
 }
 
+TEST_F(SdlAudio, ALoopingOggStreamsOnTheMusicChannelOneAtATime) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::SdlAudioDevice device;
+    ASSERT_TRUE(device.available());
+    const fs::path sounds = fs::path(QUARTET_SOURCE_ASSETS) / "sounds";
+    auto home = engine::AudioClip::fromFile(sounds / "music_home.ogg");
+    auto other = engine::AudioClip::fromFile(sounds / "music_six_sided.ogg");
+    EXPECT_NEAR(home->length(), 34.3f, 0.1f);
+    ASSERT_TRUE(device.load(*home));
+
+    engine::VoiceId a = device.play(*home, 0.5f, true);
+    ASSERT_NE(a, engine::kNoVoice);
+    EXPECT_TRUE(device.isPlaying(a));
+    EXPECT_FALSE(device.isMusicPlaying()) << "a source's loop, not the music call";
+    device.setVolume(a, 0.2f);
+    // Another looping Ogg takes the channel over.
+    engine::VoiceId b = device.play(*other, 0.5f, true);
+    EXPECT_FALSE(device.isPlaying(a));
+    EXPECT_TRUE(device.isPlaying(b));
+    device.stop(a);  // stale: leaves the new one playing
+    EXPECT_TRUE(device.isPlaying(b));
+    device.stop(b);
+    EXPECT_FALSE(device.isPlaying(b));
+}
+
 TEST_F(SdlAudio, ABadFileIsRefusedAndLoggedOnce) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::SdlAudioDevice device;
