@@ -23,6 +23,10 @@ TEST(HexLevelGenerator, MakesTheShippedFilesAgain) {
     for (int n = 1; n <= 250; ++n) {
         const auto texts = HivoLevels::GenerateLevel(n, 12);
         ASSERT_TRUE(texts) << n;
+        if (n >= HivoLevels::kUniqueFrom) {
+            const auto level = HivoPuzzle::ParseLevel(texts->positions, texts->pieces);
+            EXPECT_EQ(HivoLevels::CountSolutions(*level.value, 2), 1) << "Level_" << n << " has more than one solution";
+        }
         EXPECT_EQ(HivoPuzzle::WriteLevelFile(*texts), Read(kLevels / ("Level_" + std::to_string(n) + ".json")))
             << "Level_" << n << " differs from what the generator makes: run the hexlevels_assets target";
     }

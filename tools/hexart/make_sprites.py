@@ -32,6 +32,10 @@ def hexagon(scale=1.0, dy=0.0, radius=7.0):
     return " ".join(d) + " Z"
 
 
+def circle(cx, cy, r):
+    return f"M{cx - r:.2f} {cy:.2f} A{r} {r} 0 1 0 {cx + r:.2f} {cy:.2f} A{r} {r} 0 1 0 {cx - r:.2f} {cy:.2f} Z"
+
+
 def svg(paths):
     body = "\n".join(f'  <path d="{d}" fill="{fill}"' + (f' fill-opacity="{op}"' if op < 1 else "") + "/>"
                      for d, fill, op in paths)
@@ -50,9 +54,11 @@ def main():
     write("cell_board", [(hexagon(0.9, 0.8), board["cellSide"], 1), (hexagon(0.9), board["cell"], 1),
                          (hexagon(0.62, -1.5), board["cellInner"], 1)])
     stone = PALETTE["stone"]
-    write("cell_stone", [(hexagon(0.86, 2.0), shade, 0.25), (hexagon(0.86, 1.6), stone["side"], 1),
-                         (hexagon(0.86), stone["face"], 1), (hexagon(0.42, -6.0, 5), stone["spot"], 1),
-                         (hexagon(0.2, 9.0, 3), stone["spot"], 1)])
+    # A rock sitting in the cell: a darker rim, a lit facet and a few pits, so it never reads as a free cell.
+    write("cell_stone", [(hexagon(0.9, 2.4), shade, 0.3), (hexagon(0.88, 1.8), stone["side"], 1),
+                         (hexagon(0.88), stone["face"], 1), (hexagon(0.5, -8.0, 5), stone["facet"], 1),
+                         (circle(30, 44, 4.5), stone["pit"], 1), (circle(52, 49, 3.5), stone["pit"], 1),
+                         (circle(45, 33, 2.5), stone["pit"], 1)])
     write("cell_tray", [(hexagon(0.9), light, 0.10), (hexagon(0.7), light, 0.06)])
     write("cell_shadow", [(hexagon(0.96), shade, 0.30)])
     for i, colour in enumerate(PALETTE["tiles"], start=1):

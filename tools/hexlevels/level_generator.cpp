@@ -33,6 +33,7 @@ LevelShape ShapeFor(int level) {
     s.maxSize = 4 + (2 * n + 124) / 249;          // 4 .. 6
     s.extras = level < 30 ? 0 : level < 150 ? 1 : 2;
     s.stones = level < 60 ? 0 : 1 + (3 * (level - 60)) / 190;  // 1 .. 4
+    s.unique = level >= kUniqueFrom;
     // A box about a third larger than the board, within the screen's 9 x 7 cells.
     const int area = s.cells * 4 / 3 + 2;
     s.cols = std::clamp(int(std::lround(std::sqrt(area * 1.3))), 3, HivoPuzzle::kMaxBoardCols);
@@ -186,34 +187,54 @@ bool PlaceTray(std::vector<PieceDef>& pieces) {
 
 }  // namespace
 
+namespace {
+
+// One level made from the generator's next numbers that keeps every shipped-level rule; nullopt when this try
+// failed (a split or a tray that did not work out).
+std::optional<HivoPuzzle::LevelTexts> TryLevel(const LevelShape& shape, int colourCount, Rng& rng) {
+    std::vector<Cell> board = GrowRegion(shape, rng);
+    // Move the board to the grid's corner; columns only by an even count, which keeps every cell's parity.
+    int minCol = board.front().col, minRow = board.front().row;
+    for (Cell c : board) minCol = std::min(minCol, c.col), minRow = std::min(minRow, c.row);
+    minCol -= minCol % 2;
+    for (Cell& c : board) c = {c.col - minCol, c.row - minRow};
+    auto parts = SplitRegion(board, shape, rng);
+    if (!parts) return std::nullopt;
+    std::vector<PieceDef> pieces;
+    for (auto& tiles : *parts) pieces.push_back({tiles, {}, false});
+    for (int e = 0; e < shape.extras; ++e) pieces.push_back({ExtraPiece(board, shape, rng), {}, true});
+    for (PieceDef& p : pieces) std::sort(p.tiles.begin(), p.tiles.end());
+    // The piece order picks each colour and the tray order: neither should give the solution away.
+    Shuffle(pieces, rng);
+    if (!PlaceTray(pieces)) return std::nullopt;
+
+    std::vector<HivoPuzzle::BoardEntry> entries;
+    for (Cell c : board) entries.push_back({c, false});
+    for (Cell c : Stones(board, shape, rng)) entries.push_back({c, true});
+    std::sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.cell < b.cell; });
+    HivoPuzzle::LevelTexts texts{HivoPuzzle::WritePositions(entries), HivoPuzzle::WritePieces(pieces)};
+    if (!HivoPuzzle::ValidateShippedLevel(texts, colourCount).empty()) return std::nullopt;
+    return texts;
+}
+
+}  // namespace
+
 std::optional<HivoPuzzle::LevelTexts> GenerateLevel(int level, int colourCount) {
     Rng rng(SeedFor(level));
     const LevelShape shape = ShapeFor(level);
-    for (int attempt = 0; attempt < 2000; ++attempt) {
-        std::vector<Cell> board = GrowRegion(shape, rng);
-        // Move the board to the grid's corner; columns only by an even count, which keeps every cell's parity.
-        int minCol = board.front().col, minRow = board.front().row;
-        for (Cell c : board) minCol = std::min(minCol, c.col), minRow = std::min(minRow, c.row);
-        minCol -= minCol % 2;
-        for (Cell& c : board) c = {c.col - minCol, c.row - minRow};
-        auto parts = SplitRegion(board, shape, rng);
-        if (!parts) continue;
-        std::vector<PieceDef> pieces;
-        for (auto& tiles : *parts) pieces.push_back({tiles, {}, false});
-        for (int e = 0; e < shape.extras; ++e) pieces.push_back({ExtraPiece(board, shape, rng), {}, true});
-        for (PieceDef& p : pieces) std::sort(p.tiles.begin(), p.tiles.end());
-        // The piece order picks each colour and the tray order: neither should give the solution away.
-        Shuffle(pieces, rng);
-        if (!PlaceTray(pieces)) continue;
-
-        std::vector<HivoPuzzle::BoardEntry> entries;
-        for (Cell c : board) entries.push_back({c, false});
-        for (Cell c : Stones(board, shape, rng)) entries.push_back({c, true});
-        std::sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.cell < b.cell; });
-        HivoPuzzle::LevelTexts texts{HivoPuzzle::WritePositions(entries), HivoPuzzle::WritePieces(pieces)};
-        if (HivoPuzzle::ValidateShippedLevel(texts, colourCount).empty()) return texts;
+    std::optional<HivoPuzzle::LevelTexts> best;
+    int bestSolutions = 0, candidates = 0;
+    for (int attempt = 0; attempt < 4000 && candidates < kCandidates; ++attempt) {
+        auto texts = TryLevel(shape, colourCount, rng);
+        if (!texts) continue;
+        ++candidates;
+        if (!shape.unique) return texts;
+        const auto parsed = HivoPuzzle::ParseLevel(texts->positions, texts->pieces);
+        const int solutions = CountSolutions(*parsed.value, 50);
+        if (solutions == 1) return texts;
+        if (!best || solutions < bestSolutions) best = std::move(texts), bestSolutions = solutions;
     }
-    return std::nullopt;
+    return best;
 }
 
 namespace {

@@ -10,8 +10,8 @@
 namespace HivoLevels {
 
 // How big and how busy level n is. Difficulty rises with n: from a few cells in two or three small pieces to
-// about 38 cells in ten pieces of up to six tiles, extra pieces (not needed, to mislead) from level 30 and
-// stones from level 60.
+// about 38 cells in ten pieces of up to six tiles, extra pieces (not needed, to mislead) from level 30, stones
+// from level 60, and a single solution preferred from level kUniqueFrom.
 struct LevelShape {
     int cells = 0;
     int pieces = 0;  // the pieces that fill the board
@@ -19,7 +19,12 @@ struct LevelShape {
     int extras = 0;
     int stones = 0;
     int cols = 0, rows = 0;  // the box the board grows in
+    bool unique = false;     // only one way to fill the board, when one of kCandidates levels has it
 };
+// From this level on, a level with one solution is preferred (earlier ones may be solved more ways: easier).
+inline constexpr int kUniqueFrom = 20;
+// The levels tried for one with a single solution; failing that, the one with the fewest solutions ships.
+inline constexpr int kCandidates = 40;
 LevelShape ShapeFor(int level);
 
 // A small deterministic generator (splitmix64): the same numbers on every platform and standard library.
@@ -36,8 +41,9 @@ private:
 
 std::uint64_t SeedFor(int level);
 
-// Level n's texts, checked by ValidateShippedLevel against colourCount tile colours; nullopt only if no attempt
-// out of many succeeded.
+// Level n's texts, checked by ValidateShippedLevel against colourCount tile colours; from kUniqueFrom on, the
+// first of up to kCandidates levels that has one solution (else the one with the fewest). nullopt only if no
+// attempt out of many succeeded.
 std::optional<HivoPuzzle::LevelTexts> GenerateLevel(int level, int colourCount);
 
 // Exact covers of the board by the non-extra pieces, moved only by translation (GetBoardPositions), counted
