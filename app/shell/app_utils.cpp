@@ -2,10 +2,14 @@
 
 #include <climits>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/clock.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
+#include "engine/render/image_decoder.h"
+#include "engine/render/sprite_registry.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/prefs.h"
 #include "sdk/links/links.h"
@@ -127,6 +131,33 @@ void AppUtils::OpenURL(const std::string& url) {
 
 std::optional<std::string> AppUtils::LoadTextResource(std::string_view path) {
     return engine::assets::readText(path);
+}
+
+bool AppUtils::LoadImageFile(const std::function<void(const engine::Sprite&)>& callback, const std::string& path,
+                             int width, int height) {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
+        engine::logWarning("AppUtils LoadImageFile: no file " + path);
+        return false;
+    }
+    engine::World* world = engine::World::current();
+    engine::ImageDecoder* decoder = world ? world->service<engine::ImageDecoder>() : nullptr;
+    if (!decoder) {
+        engine::logWarning("AppUtils LoadImageFile: no image decoder to read " + path);
+        return false;
+    }
+    std::optional<engine::Vector2> size = decoder->decodedSize(path);
+    if (!size) {
+        engine::logWarning("AppUtils LoadImageFile: " + path + " is no picture");
+        return false;
+    }
+    if (int(size->x) != width || int(size->y) != height)
+        engine::logInfo("AppUtils LoadImageFile: " + path + " is " + std::to_string(int(size->x)) + " x " +
+                        std::to_string(int(size->y)) + ", not the " + std::to_string(width) + " x " +
+                        std::to_string(height) + " asked for; it keeps its own size");
+    const engine::Sprite& sprite = engine::Sprites::registry().external(path, *size);
+    if (callback) callback(sprite);
+    return true;
 }
 
 engine::Vector3 AppUtils::GetCurveMidPoint(engine::Vector3 a, engine::Vector3 b, float distance) {

@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/math/random.h"
 #include "engine/math/vector.h"
+#include "engine/render/sprite.h"
 #include "shell/number_text.h"
 
 class AppUtils {
@@ -66,6 +67,11 @@ public:
     // ---- Resources, geometry, lists ----
     // The text of a shipped text asset; nullopt when it is missing or not text.
     static std::optional<std::string> LoadTextResource(std::string_view path);
+    // An image file outside the assets as a sprite the engine draws: when the file exists and the host's
+    // decoder reads it, hands the sprite (at the picture's own size; width and height are only the size asked
+    // for) to callback and returns true; false, logged, for a missing or undecodable file or without a decoder.
+    static bool LoadImageFile(const std::function<void(const engine::Sprite&)>& callback, const std::string& path,
+                              int width, int height);
     // The middle control point of a curved flight from a to b in the XY plane, bent to the left of the
     // travel direction by distance (to the right when negative). a == b gives their midpoint.
     static engine::Vector3 GetCurveMidPoint(engine::Vector3 a, engine::Vector3 b, float distance);

@@ -72,6 +72,17 @@ const Sprite& SpriteRegistry::get(std::string_view key) {
     return ref;
 }
 
+const Sprite& SpriteRegistry::external(const std::filesystem::path& file, Vector2 size) {
+    std::string k = "file:" + file.string();
+    auto& slot = byKey_[k];
+    if (!slot) slot = std::make_unique<Sprite>();
+    slot->key = k;
+    slot->file = file;
+    slot->format = SpriteFormat::Png;  // drawn as a decoded raster, whatever its file type
+    slot->size = size;
+    return *slot;
+}
+
 std::vector<const Sprite*> SpriteRegistry::inFolder(std::string_view folder) {
     std::vector<std::string> keys;
     std::string prefix(folder);

@@ -19,6 +19,9 @@ public:
     // Prefers <key>.svg over <key>.png. Unknown keys give a per-key placeholder (logged once).
     const Sprite& get(std::string_view key);
     std::vector<const Sprite*> inFolder(std::string_view folder);
+    // A sprite over an image file outside the assets (decoded already, of that size), keyed "file:" + its path;
+    // asking again for the same file refreshes its size.
+    const Sprite& external(const std::filesystem::path& file, Vector2 size);
 
 private:
     std::filesystem::path assetsDir_;

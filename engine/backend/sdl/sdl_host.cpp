@@ -34,6 +34,7 @@ void SdlHost::attach(World& world) {
     world_ = &world;
     world.setService<RenderContext>(&context_);
     world.setService<Platform>(window_.get());
+    world.setService<ImageDecoder>(&imageDecoder_);
     Input::of(world);  // the world's InputSink from the first event on, keys and pointer alike
     onFrame = [this](float dt) {
         world_->frame(dt);
@@ -54,6 +55,7 @@ void SdlHost::detach() {
     if (!world_) return;
     if (world_->service<RenderContext>() == &context_) world_->setService<RenderContext>(nullptr);
     if (world_->service<Platform>() == window_.get()) world_->setService<Platform>(nullptr);
+    if (world_->service<ImageDecoder>() == &imageDecoder_) world_->setService<ImageDecoder>(nullptr);
     onFrame = nullptr;
     targetFrameRate = nullptr;
     onPause = nullptr;

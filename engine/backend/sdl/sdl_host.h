@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/sdl_image_decoder.h"
 #include "engine/backend/sdl/sdl_renderer.h"
 #include "engine/backend/sdl/sdl_window.h"
 #include "engine/render/draw_list.h"
@@ -58,7 +59,7 @@ public:
     std::function<void(double seconds)> onIdle;
 
     // Drives the world: its frame, target frame rate, pause, focus and quit; puts renderContext() and the
-    // window (as Platform) on it as services, makes its Input (engine/input), and feeds every event to its
+    // window (as Platform) and an ImageDecoder on it as services, makes its Input (engine/input), and feeds every event to its
     // InputSink service (after the inputSink hook). The world must outlive the host or be detached first.
     void attach(World& world);
     void detach();
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::vector<PlatformEvent> events_;
     RenderContext context_;
+    SdlImageDecoder imageDecoder_;
     DrawList last_;
     Color lastClear_;
     bool hasLast_ = false, forceRedraw_ = true, quit_ = false, paused_ = false, quitHookRan_ = false;
