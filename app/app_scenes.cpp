@@ -7,10 +7,12 @@
 #include "fallingbricks/game_pause.h"
 #include "fallingbricks/game_scene.h"
 #include "fallingbricks/home_controller.h"
+#include "shell/dialog_templates.h"
 #include "shell/home_scene.h"
 #include "shell/home_screens.h"
 #include "shell/panel_screens.h"
 #include "shell/placeholder_scenes.h"
+#include "sixsided/game_scene.h"
 #include "sixsided/hex_board_templates.h"
 #include "sixsided/level_select_scene.h"
 #include "slidingball/level_selection_scene.h"
@@ -20,6 +22,7 @@
 void registerAppScenes(engine::World& world) {
     world.scenes().add(0, "Home", [](engine::World& w) { buildHomeScene(w); });
     world.scenes().add(2, "SixSidedLevels", [](engine::World& w) { HivoPuzzle::BuildLevelSelectScene(w); });
+    world.scenes().add(3, "SixSidedGame", [](engine::World& w) { HivoPuzzle::BuildGameScene(w); });
     world.scenes().add(RilvoBall::kLevelSelectionScene, "SlidingTileLevels",
                        [](engine::World& w) { RilvoBall::buildLevelSelectionScene(w); });
     Drobix::RegisterGameScene(world);
@@ -32,9 +35,11 @@ void registerAppScenes(engine::World& world) {
     registerBlockPuzzleScreens(world);
     registerTutorialScreens(world);
     // The dialogs the level games share.
+    DialogTemplates::Register(world);
     RilvoBall::RewardedDialog::Register(world);
     RilvoBall::PauseDialog::Register(world);
     HivoPuzzle::HexTemplates::Register(world);
     HivoPuzzle::RegisterLevelSelectTemplates(world);
     Drobix::GamePause::RegisterTemplates(world);
+    HivoPuzzle::RegisterGameTemplates(world);
 }
