@@ -17,9 +17,9 @@
 namespace HivoPuzzle::testing {
 namespace {
 
-using GameTest = HexGameTest;
+using HexPlayTest = HexGameTest;
 
-TEST_F(GameTest, ALevelPlayedByDragsEndsStoresItsProgressAndLeadsToTheNext) {
+TEST_F(HexPlayTest, ALevelPlayedByDragsEndsStoresItsProgressAndLeadsToTheNext) {
     openLevel(1);
     EXPECT_EQ(host.find("Canvas/TopBar/LevelText")->getComponent<engine::Text>()->text(), "Level 1");
     EXPECT_EQ(LevelStatePrefs::GetPlayCount(1, 1), 1);  // the screen's start
@@ -50,7 +50,7 @@ TEST_F(GameTest, ALevelPlayedByDragsEndsStoresItsProgressAndLeadsToTheNext) {
     EXPECT_TRUE(PuzzleState::isPlaying);
 }
 
-TEST_F(GameTest, ADropThatDoesNotFitGoesBackToTheTray) {
+TEST_F(HexPlayTest, ADropThatDoesNotFitGoesBackToTheTray) {
     openLevel(1);
     Piece& pair = piece(0);
     const engine::Vector3 home = pair.transform()->position();
@@ -70,7 +70,7 @@ TEST_F(GameTest, ADropThatDoesNotFitGoesBackToTheTray) {
     EXPECT_FALSE(region().BoardTileAt({0, 0})->hasCover);
 }
 
-TEST_F(GameTest, ThePieceLiftsAboveTheFingerAtFullSize) {
+TEST_F(HexPlayTest, ThePieceLiftsAboveTheFingerAtFullSize) {
     openLevel(1);
     Piece& pair = piece(0);
     const engine::Vector2 at = host.screenPointOf(pair.tileCenter()->gameObject());
@@ -88,7 +88,7 @@ TEST_F(GameTest, ThePieceLiftsAboveTheFingerAtFullSize) {
     EXPECT_EQ(pair.status, PieceStatus::OnBottom);
 }
 
-TEST_F(GameTest, ReplaySendsThePlacedPiecesBackAndTheLevelCanBePlayedAgain) {
+TEST_F(HexPlayTest, ReplaySendsThePlacedPiecesBackAndTheLevelCanBePlayedAgain) {
     openLevel(1);
     solveSmall();
     host.advance(1.5f);
@@ -111,7 +111,7 @@ TEST_F(GameTest, ReplaySendsThePlacedPiecesBackAndTheLevelCanBePlayedAgain) {
     EXPECT_EQ(engine::Prefs::GetInt("levelHivoPlayCount"), 2);
 }
 
-TEST_F(GameTest, NextTappedTwiceGoesOnOneLevel) {
+TEST_F(HexPlayTest, NextTappedTwiceGoesOnOneLevel) {
     openLevel(1);
     solveSmall();
     host.advance(1.5f);
@@ -122,7 +122,7 @@ TEST_F(GameTest, NextTappedTwiceGoesOnOneLevel) {
     EXPECT_EQ(host.world().activeSceneIndex(), 3);
 }
 
-TEST_F(GameTest, MenuGoesToLevelSelectionWithTheNextLevelOpen) {
+TEST_F(HexPlayTest, MenuGoesToLevelSelectionWithTheNextLevelOpen) {
     openLevel(1);
     solveSmall();
     host.advance(1.5f);
@@ -131,7 +131,7 @@ TEST_F(GameTest, MenuGoesToLevelSelectionWithTheNextLevelOpen) {
     EXPECT_EQ(host.world().activeSceneIndex(), 2);
 }
 
-TEST_F(GameTest, NextAfterTheWorldsLastLevelGoesToLevelSelection) {
+TEST_F(HexPlayTest, NextAfterTheWorldsLastLevelGoesToLevelSelection) {
     CompleteDialog::GoToNextLevel();  // level 1: the next level
     EXPECT_EQ(PuzzleState::currentLevel, 2);
     PuzzleState::currentLevel = 250;
@@ -141,7 +141,7 @@ TEST_F(GameTest, NextAfterTheWorldsLastLevelGoesToLevelSelection) {
     EXPECT_EQ(host.world().activeSceneIndex(), 2);
 }
 
-TEST_F(GameTest, TwoQuickDropsOnTheSameCellsCoverThemOnce) {
+TEST_F(HexPlayTest, TwoQuickDropsOnTheSameCellsCoverThemOnce) {
     openLevel(1);
     // The pair is dropped a little off (0,0)-(0,1) and glides there slowly; before it arrives the single piece
     // is dropped on (0,1).
@@ -160,7 +160,7 @@ TEST_F(GameTest, TwoQuickDropsOnTheSameCellsCoverThemOnce) {
     EXPECT_TRUE(dialogShowing(DialogType::Complete));
 }
 
-TEST_F(GameTest, BackKeyPausesTheGameAndClosesThePause) {
+TEST_F(HexPlayTest, BackKeyPausesTheGameAndClosesThePause) {
     openLevel(1);
     host.pressKey(engine::Key::Back);
     host.advance(0.5f);
@@ -179,7 +179,7 @@ TEST_F(GameTest, BackKeyPausesTheGameAndClosesThePause) {
     EXPECT_EQ(host.world().activeSceneIndex(), 2);
 }
 
-TEST_F(GameTest, BackKeyOnTheCompleteDialogGoesToLevelSelection) {
+TEST_F(HexPlayTest, BackKeyOnTheCompleteDialogGoesToLevelSelection) {
     openLevel(1);
     solveSmall();
     host.advance(1.5f);
@@ -189,7 +189,7 @@ TEST_F(GameTest, BackKeyOnTheCompleteDialogGoesToLevelSelection) {
     EXPECT_EQ(host.world().activeSceneIndex(), 2);
 }
 
-TEST_F(GameTest, AMissingLevelSaysSoAndGoesBackToLevelSelection) {
+TEST_F(HexPlayTest, AMissingLevelSaysSoAndGoesBackToLevelSelection) {
     openLevel(7);
     ASSERT_TRUE(dialogShowing(DialogType::Ok));
     EXPECT_FALSE(PuzzleState::isPlaying);
@@ -212,12 +212,12 @@ struct EndCase {
     bool rating;
 };
 
-class LevelEndTest : public HexGameTest, public ::testing::WithParamInterface<EndCase> {
+class HexLevelEndTest : public HexGameTest, public ::testing::WithParamInterface<EndCase> {
 protected:
-    LevelEndTest() : HexGameTest({{1, kSmallLevel}, {3, kSmallLevel}, {4, kSmallLevel}}) {}
+    HexLevelEndTest() : HexGameTest({{1, kSmallLevel}, {3, kSmallLevel}, {4, kSmallLevel}}) {}
 };
 
-TEST_P(LevelEndTest, TheDialogFollowsTheAdOrTheRating) {
+TEST_P(HexLevelEndTest, TheDialogFollowsTheAdOrTheRating) {
     const EndCase& c = GetParam();
     engine::Prefs::SetInt("levelHivoPlayCount", c.counterBefore);
     engine::Prefs::SetFloat("lastad", float(now - c.secondsSinceAd));
@@ -243,7 +243,7 @@ TEST_P(LevelEndTest, TheDialogFollowsTheAdOrTheRating) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Branches, LevelEndTest,
+    Branches, HexLevelEndTest,
     ::testing::Values(EndCase{"FirstCompletion", 0, true, 10, 1, false, 1, false},
                       EndCase{"SecondCompletion", 1, true, 10, 1, false, 2, false},
                       EndCase{"ThirdCompletionShowsTheAd", 2, true, 10, 1, true, 0, false},
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"LevelFourAsksForARating", 0, true, 10, 4, false, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameTest, AnInterstitialThatNeverClosesStillLeadsToTheDialog) {
+TEST_F(HexPlayTest, AnInterstitialThatNeverClosesStillLeadsToTheDialog) {
     ASSERT_TRUE(endWithAnInterstitialLeftOpen());
     EXPECT_FALSE(dialogShowing(DialogType::Complete));
     host.advance(3.f);
@@ -267,7 +267,7 @@ TEST_F(GameTest, AnInterstitialThatNeverClosesStillLeadsToTheDialog) {
     EXPECT_EQ(DialogController::instance->dialogs.size(), 1u);
 }
 
-TEST_F(GameTest, ResumingTheAppDuringTheInterstitialOpensTheDialog) {
+TEST_F(HexPlayTest, ResumingTheAppDuringTheInterstitialOpensTheDialog) {
     ASSERT_TRUE(endWithAnInterstitialLeftOpen());
     host.world().setPaused(true);
     host.step();

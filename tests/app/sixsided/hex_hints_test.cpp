@@ -20,9 +20,9 @@ namespace {
 const char* kMisplaceLevel =
     R"({"positions":"0,0|0,1|0,2|2,0|2,1|2,2|","pieces":"0,0-0,1-0,0|0,2-2,0|2,0-2,1-2,2-4,0|0,0-0,1-6,0-r|"})";
 
-class HintsTest : public HexGameTest {
+class HexHintsTest : public HexGameTest {
 protected:
-    HintsTest() : HexGameTest({{1, kPairsLevel}, {2, kMisplaceLevel}}) {}
+    HexHintsTest() : HexGameTest({{1, kPairsLevel}, {2, kMisplaceLevel}}) {}
     // The hint pieces on show as (id, centre cell).
     std::vector<std::pair<int, Cell>> hints() {
         std::vector<std::pair<int, Cell>> out;
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(HintsTest, TheHintButtonPlaysAVideoThenGrowsACopyOntoThePlace) {
+TEST_F(HexHintsTest, TheHintButtonPlaysAVideoThenGrowsACopyOntoThePlace) {
     openLevel(1);
     host.advance(1.1f);  // the button follows the video's readiness every second
     auto* button = host.find("Canvas/TopBar/Hint")->getComponent<engine::Button>();
@@ -53,7 +53,7 @@ TEST_F(HintsTest, TheHintButtonPlaysAVideoThenGrowsACopyOntoThePlace) {
     EXPECT_EQ(PuzzleState::hints().Value(), 5) << "a hint paid by a video spends no stored hint";
 }
 
-TEST_F(HintsTest, WithoutAVideoTheButtonIsOffAndConfirmingShowsNothing) {
+TEST_F(HexHintsTest, WithoutAVideoTheButtonIsOffAndConfirmingShowsNothing) {
     for (int i = 0; i < 8; ++i) network.queueLoadOutcome(sdk::AdFormat::Rewarded, sdk::LoadOutcome::failure("no fill"));
     openLevel(1);
     host.advance(1.1f);
@@ -63,7 +63,7 @@ TEST_F(HintsTest, WithoutAVideoTheButtonIsOffAndConfirmingShowsNothing) {
     EXPECT_TRUE(hints().empty());
 }
 
-TEST_F(HintsTest, SameShapedTrayPiecesAreHintedInLevelOrderAndExtrasNever) {
+TEST_F(HexHintsTest, SameShapedTrayPiecesAreHintedInLevelOrderAndExtrasNever) {
     openLevel(1);
     EXPECT_TRUE(region().ShowHint());
     EXPECT_TRUE(region().ShowHint());
@@ -71,7 +71,7 @@ TEST_F(HintsTest, SameShapedTrayPiecesAreHintedInLevelOrderAndExtrasNever) {
     EXPECT_EQ(hints(), (std::vector<std::pair<int, Cell>>{{0, {0, 0}}, {1, {1, 0}}}));
 }
 
-TEST_F(HintsTest, APieceOnThePlaceOfItsTwinCountsAsWellPlaced) {
+TEST_F(HexHintsTest, APieceOnThePlaceOfItsTwinCountsAsWellPlaced) {
     openLevel(1);
     place(piece(0), {1, 0});  // A on B's place
     ASSERT_EQ(piece(0).status, PieceStatus::OnBoard);
@@ -80,7 +80,7 @@ TEST_F(HintsTest, APieceOnThePlaceOfItsTwinCountsAsWellPlaced) {
     EXPECT_EQ(hints(), (std::vector<std::pair<int, Cell>>{{1, {0, 0}}}));
 }
 
-TEST_F(HintsTest, EveryPieceInPlaceGivesNoHint) {
+TEST_F(HexHintsTest, EveryPieceInPlaceGivesNoHint) {
     openLevel(1);
     place(piece(0), {0, 0});
     place(piece(1), {1, 0});
@@ -88,7 +88,7 @@ TEST_F(HintsTest, EveryPieceInPlaceGivesNoHint) {
     EXPECT_TRUE(hints().empty());
 }
 
-TEST_F(HintsTest, AMisplacedPieceIsHintedFirst) {
+TEST_F(HexHintsTest, AMisplacedPieceIsHintedFirst) {
     openLevel(2);
     place(piece(0), {0, 1});  // P covers (0,1)-(0,2): Q has no room
     ASSERT_EQ(piece(0).status, PieceStatus::OnBoard);
@@ -96,7 +96,7 @@ TEST_F(HintsTest, AMisplacedPieceIsHintedFirst) {
     EXPECT_EQ(hints(), (std::vector<std::pair<int, Cell>>{{0, {0, 0}}}));
 }
 
-TEST_F(HintsTest, AMisplacedPieceWithNoFreePlaceGivesWayToTheNextHint) {
+TEST_F(HexHintsTest, AMisplacedPieceWithNoFreePlaceGivesWayToTheNextHint) {
     openLevel(2);
     place(piece(3), {0, 0});  // the extra pair on P's place
     place(piece(0), {2, 0});  // P on R's cells
@@ -107,7 +107,7 @@ TEST_F(HintsTest, AMisplacedPieceWithNoFreePlaceGivesWayToTheNextHint) {
     EXPECT_EQ(hints(), (std::vector<std::pair<int, Cell>>{{1, {0, 2}}}));
 }
 
-TEST_F(HintsTest, HintPiecesTakeNoTouchesAndGoAwayAtTheEnd) {
+TEST_F(HexHintsTest, HintPiecesTakeNoTouchesAndGoAwayAtTheEnd) {
     openLevel(1);
     ASSERT_TRUE(region().ShowHint());
     host.advance(0.5f);
@@ -129,7 +129,7 @@ TEST_F(HintsTest, HintPiecesTakeNoTouchesAndGoAwayAtTheEnd) {
 
 // ---- The gift ----
 
-class GiftTest : public HexGameTest {
+class HexGiftTest : public HexGameTest {
 protected:
     GiftDialog* openGift(int hints) {
         openLevel(1);
@@ -143,7 +143,7 @@ protected:
     }
 };
 
-TEST_F(GiftTest, OneHintShowsTheSingleView) {
+TEST_F(HexGiftTest, OneHintShowsTheSingleView) {
     GiftDialog* gift = openGift(1);
     ASSERT_TRUE(gift);
     EXPECT_TRUE(gift->oneHint->activeSelf());
@@ -154,7 +154,7 @@ TEST_F(GiftTest, OneHintShowsTheSingleView) {
     EXPECT_EQ(gift->hintCount, 1);
 }
 
-TEST_F(GiftTest, SeveralHintsShowTheCountAndAreGrantedOnce) {
+TEST_F(HexGiftTest, SeveralHintsShowTheCountAndAreGrantedOnce) {
     GiftDialog* gift = openGift(2);
     ASSERT_TRUE(gift);
     EXPECT_TRUE(gift->multipleHints->activeSelf());
@@ -173,7 +173,7 @@ TEST_F(GiftTest, SeveralHintsShowTheCountAndAreGrantedOnce) {
     EXPECT_EQ(host.find("Canvas/TopBar/Hint/Count/Text")->getComponent<engine::Text>()->text(), "7");
 }
 
-TEST_F(GiftTest, TheDrawIsBetweenTheBoundsBothIncluded) {
+TEST_F(HexGiftTest, TheDrawIsBetweenTheBoundsBothIncluded) {
     openLevel(1);
     std::set<int> seen;
     for (int i = 0; i < 40; ++i) {

@@ -21,16 +21,16 @@ namespace {
 
 using namespace HivoPuzzle;
 
-class LevelSelectTest : public ::testing::Test {
+class HexLevelSelectTest : public ::testing::Test {
 protected:
-    LevelSelectTest() {
+    HexLevelSelectTest() {
         PrefsCipher::ForgetCachedKey();
         PuzzleState::Reset();
         oldRoot_ = engine::assets::root();
         engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
         registerAppScenes(host.world());
     }
-    ~LevelSelectTest() override {
+    ~HexLevelSelectTest() override {
         PuzzleState::Reset();
         engine::assets::setRoot(oldRoot_);
         PrefsCipher::ForgetCachedKey();
@@ -52,7 +52,7 @@ protected:
     std::string oldRoot_;
 };
 
-TEST_F(LevelSelectTest, ButtonsShowPassedCurrentAndLocked) {
+TEST_F(HexLevelSelectTest, ButtonsShowPassedCurrentAndLocked) {
     struct Case {
         int unlocked;
         int level;
@@ -76,14 +76,14 @@ TEST_F(LevelSelectTest, ButtonsShowPassedCurrentAndLocked) {
     }
 }
 
-TEST_F(LevelSelectTest, TheWorldChipCountsTheCataloguesLevels) {
+TEST_F(HexLevelSelectTest, TheWorldChipCountsTheCataloguesLevels) {
     for (auto [unlocked, shown] : {std::pair{0, "0/250"}, std::pair{13, "12/250"}, std::pair{251, "250/250"}}) {
         open(unlocked);
         EXPECT_EQ(host.find("Canvas/Header/Worlds/World/Progress")->getComponent<engine::Text>()->text(), shown);
     }
 }
 
-TEST_F(LevelSelectTest, AnOpenLevelLoadsItsGameALockedOneDoesNothing) {
+TEST_F(HexLevelSelectTest, AnOpenLevelLoadsItsGameALockedOneDoesNothing) {
     open(3);
     EXPECT_TRUE(host.tap(button(5)));
     host.advance(1);
@@ -96,7 +96,7 @@ TEST_F(LevelSelectTest, AnOpenLevelLoadsItsGameALockedOneDoesNothing) {
     EXPECT_EQ(host.world().activeSceneIndex(), 3);
 }
 
-TEST_F(LevelSelectTest, BackKeyAndBackButtonGoHome) {
+TEST_F(HexLevelSelectTest, BackKeyAndBackButtonGoHome) {
     open(0);
     host.pressKey(engine::Key::Back);
     host.advance(1);

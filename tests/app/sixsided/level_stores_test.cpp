@@ -14,14 +14,14 @@ namespace {
 
 using namespace HivoPuzzle;
 
-class LevelStoresTest : public ::testing::Test {
+class HexLevelStoresTest : public ::testing::Test {
 protected:
-    LevelStoresTest() { PrefsCipher::ForgetCachedKey(); }
-    ~LevelStoresTest() override { PrefsCipher::ForgetCachedKey(); }
+    HexLevelStoresTest() { PrefsCipher::ForgetCachedKey(); }
+    ~HexLevelStoresTest() override { PrefsCipher::ForgetCachedKey(); }
     engine::TestHost host;
 };
 
-TEST_F(LevelStoresTest, PerLevelKeysDefaultAndCount) {
+TEST_F(HexLevelStoresTest, PerLevelKeysDefaultAndCount) {
     EXPECT_EQ(LevelStatePrefs::GetLevelData(1, 7), "");
     EXPECT_EQ(LevelStatePrefs::GetPlayCount(1, 7), 0);
     LevelStatePrefs::IncreasePlayCount(1, 7);
@@ -34,7 +34,7 @@ TEST_F(LevelStoresTest, PerLevelKeysDefaultAndCount) {
     EXPECT_NE(host.settings().getString("num_move_1_7"), "2");
 }
 
-TEST_F(LevelStoresTest, ProgressOverwritesAndHintsStartAtFive) {
+TEST_F(HexLevelStoresTest, ProgressOverwritesAndHintsStartAtFive) {
     WorldProgressPrefs::SetUnlockedLevel(1, 9);
     EXPECT_EQ(WorldProgressPrefs::GetUnlockedLevel(1), 9);
     WorldProgressPrefs::SetUnlockedLevel(1, 4);
@@ -69,7 +69,7 @@ TEST(WorldCatalogTest, OneWorldOfTwoHundredFiftyLevels) {
     EXPECT_FLOAT_EQ(WorldCatalog::TRAY_SCALE, 0.53f);
 }
 
-TEST(LevelEndRules, UnlockDelayAndNext) {
+TEST(HexLevelEndRules, UnlockDelayAndNext) {
     EXPECT_EQ(LevelEnd::UnlockAfterCompleting(5, 5), 6);
     EXPECT_EQ(LevelEnd::UnlockAfterCompleting(5, 3), std::nullopt);
     EXPECT_EQ(LevelEnd::UnlockAfterCompleting(250, 250), 251);  // no cap at the world's count
@@ -83,7 +83,7 @@ TEST(LevelEndRules, UnlockDelayAndNext) {
     EXPECT_EQ(LevelEnd::NextAfter(7, 250).level, 8);
 }
 
-TEST(LevelEndRules, InterstitialByCounterOrElseByPacing) {
+TEST(HexLevelEndRules, InterstitialByCounterOrElseByPacing) {
     struct Case {
         int counter;
         bool due;
