@@ -35,21 +35,9 @@ bool safeCode(std::string_view code) {
 }
 
 Table loadTable(const std::string& code) {
-    Table t;
     auto text = engine::assets::readText("i18n/" + code);
-    if (!text) return t;
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object()) {
-        engine::logError("localization: i18n/" + code + " is not a JSON object of texts; it is skipped");
-        return t;
-    }
-    for (auto& [term, value] : j.items()) {
-        if (value.is_string())
-            t[term] = value.get<std::string>();
-        else
-            engine::logWarning("localization: i18n/" + code + " term '" + term + "' is not a text; skipped");
-    }
-    return t;
+    if (!text) return {};
+    return parseTermTable(*text, "i18n/" + code);
 }
 
 bool tableShips(const std::string& code) {
@@ -75,6 +63,22 @@ const std::string* lookup(std::string_view term) {
 }
 
 }  // namespace
+
+std::map<std::string, std::string, std::less<>> parseTermTable(std::string_view json, std::string_view source) {
+    Table t;
+    nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
+    if (!j.is_object()) {
+        engine::logError("localization: " + std::string(source) + " is not a JSON object of texts; it is skipped");
+        return t;
+    }
+    for (auto& [term, value] : j.items()) {
+        if (value.is_string())
+            t[term] = value.get<std::string>();
+        else
+            engine::logWarning("localization: " + std::string(source) + " term '" + term + "' is not a text; skipped");
+    }
+    return t;
+}
 
 std::string languageCodeOf(std::string_view locale) {
     if (locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.")) return "";

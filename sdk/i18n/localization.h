@@ -3,6 +3,7 @@
 // The language comes from the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); a language without a
 // table, and a term missing from its table, fall back to English; an unknown term reads as itself.
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,10 @@ public:
     // Forgets the tables and the language, so the next lookup starts over.
     static void reset();
 };
+
+// The texts of a term table (a JSON object of term -> text); source names it in log lines. Anything but an
+// object gives no texts, and a term whose value is not a text is skipped, each with a log line.
+std::map<std::string, std::string, std::less<>> parseTermTable(std::string_view json, std::string_view source);
 
 // "{0}"-style placeholders replaced by args; placeholders without an argument stay as written.
 std::string formatPlaceholders(std::string_view pattern, const std::vector<std::string>& args);
