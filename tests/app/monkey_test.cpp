@@ -1,6 +1,14 @@
 // Random taps, drags and keys through every scene of the app: nothing may crash, leak or stop the
 // frame loop. The sanitizer build in CI is what gives this test its teeth.
+// CI runs a short fixed run; by hand, QUARTET_MONKEY_SEED and QUARTET_MONKEY_EVENTS (events per scene or round)
+// choose another, of any length. The seed is printed first and again with every failure, to replay it.
 #include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "app_scenes.h"
 #include "engine/backend/null/test_host.h"
@@ -10,11 +18,39 @@
 namespace {
 
 constexpr int kMaxSceneIndex = 16;
-constexpr int kActionsPerScene = 1500;
 
-void playRandomly(engine::TestHost& host, engine::Random& rng) {
+// A whole number from the environment, or the default when unset (a value that is not one fails the test).
+unsigned long fromEnvironment(const char* name, unsigned long def) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return def;
+    unsigned long n = 0;
+    auto r = std::from_chars(v, v + std::strlen(v), n);
+    if (r.ec != std::errc() || *r.ptr) {
+        ADD_FAILURE() << name << " wants a whole number, got '" << v << "'";
+        return def;
+    }
+    return n;
+}
+
+struct MonkeyRun {
+    std::uint32_t seed;
+    int events;
+    MonkeyRun(std::uint32_t defaultSeed, int defaultEvents)
+        : seed(std::uint32_t(fromEnvironment("QUARTET_MONKEY_SEED", defaultSeed))),
+          events(int(fromEnvironment("QUARTET_MONKEY_EVENTS", unsigned(defaultEvents)))) {
+        // Printed before anything runs, so that even a crash leaves it in the log.
+        std::printf("monkey: QUARTET_MONKEY_SEED=%u QUARTET_MONKEY_EVENTS=%d\n", seed, events);
+        std::fflush(stdout);
+    }
+    std::string replay() const {
+        return "replay with QUARTET_MONKEY_SEED=" + std::to_string(seed) +
+               " QUARTET_MONKEY_EVENTS=" + std::to_string(events);
+    }
+};
+
+void playRandomly(engine::TestHost& host, engine::Random& rng, int events) {
     auto point = [&] { return engine::Vector2{rng.range(0.f, 720.f), rng.range(0.f, 1280.f)}; };
-    for (int i = 0; i < kActionsPerScene; ++i) {
+    for (int i = 0; i < events; ++i) {
         switch (rng.range(0, 10)) {
             case 0: case 1: case 2: case 3: host.tap(point()); break;
             case 4: case 5: host.drag(point(), point(), rng.range(1, 12)); break;
@@ -29,14 +65,16 @@ void playRandomly(engine::TestHost& host, engine::Random& rng) {
 }  // namespace
 
 TEST(Monkey, RandomPlayThroughEverySceneKeepsTheAppRunning) {
+    const MonkeyRun run(20261230, 1500);
+    SCOPED_TRACE(run.replay());
     engine::TestHost host;
     registerAppScenes(host.world());
-    engine::Random rng(20261230);
+    engine::Random rng(run.seed);
     int played = 0;
     for (int scene = 0; scene <= kMaxSceneIndex; ++scene) {
         if (!host.world().scenes().find(scene)) continue;
         host.loadScene(scene);
-        playRandomly(host, rng);
+        playRandomly(host, rng, run.events);
         ++played;
         // A scene may leave for another by itself; the loop must still run.
         auto frame = engine::Time::frameCount();
@@ -49,15 +87,17 @@ TEST(Monkey, RandomPlayThroughEverySceneKeepsTheAppRunning) {
 // The falling-bricks game with its own keys held, released and pressed among random taps on its controls, for
 // long enough that games end and restart.
 TEST(Monkey, TheFallingBricksGameWithItsKeys) {
+    const MonkeyRun run(1230, 2500);
+    SCOPED_TRACE(run.replay());
     engine::TestHost host;
     registerAppScenes(host.world());
-    engine::Random rng(1230);
+    engine::Random rng(run.seed);
     const engine::Key keys[] = {engine::Key::Left, engine::Key::Right, engine::Key::Down, engine::Key::Up,
                                 engine::Key::A,    engine::Key::D,     engine::Key::S,    engine::Key::W,
                                 engine::Key::Space};
     for (int round = 0; round < 3; ++round) {
         host.loadScene(1);
-        for (int i = 0; i < 2500; ++i) {
+        for (int i = 0; i < run.events; ++i) {
             const engine::Key k = keys[rng.range(0, int(std::size(keys)))];
             switch (rng.range(0, 8)) {
                 case 0: host.holdKey(k); break;
