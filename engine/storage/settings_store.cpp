@@ -128,8 +128,11 @@ void SettingsStore::markDirty() { dirty_ = true; }
 
 bool SettingsStore::save() {
     if (readOnly_) {
-        logError("settings: not saved: '" + file_.string() + "' could not be read at start and is kept as it was; " +
-                 std::to_string(values_.size()) + " values of this run live in memory only");
+        // Said plainly once; every later save of the run is refused the same way.
+        log(reportedReadOnly_ ? LogLevel::Debug : LogLevel::Error,
+            "settings: not saved: '" + file_.string() + "' could not be read at start and is kept as it was; " +
+                std::to_string(values_.size()) + " values of this run live in memory only");
+        reportedReadOnly_ = true;
         return false;
     }
     if (!writeFileAtomic(file_, encodeSettings(values_))) {

@@ -72,6 +72,7 @@ private:
     SettingsMap values_;
     bool dirty_ = false;
     bool readOnly_ = false;
+    bool reportedReadOnly_ = false;
     std::optional<double> dirtySince_;  // first tick() that saw the unsaved change
     double retryDelay_ = kAutosaveDelay;
 };

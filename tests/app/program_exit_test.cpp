@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -100,6 +101,22 @@ TEST_F(ProgramTest, AHeadlessRunWhoseSavesAllFailSaysSoAndExitsNonZero) {
     Outcome r = run({"--headless", "--frames", "30", "--data-dir", (dir / "not-a-folder").string()});
     EXPECT_NE(r.status, 0) << r.errors;
     EXPECT_NE(r.status, -1) << r.errors;
+    EXPECT_NE(r.errors.find("the last save failed"), std::string::npos) << r.errors;
+}
+
+TEST_F(ProgramTest, AWindowRunWhoseLastSaveFailsExitsNonZero) {
+    std::ofstream(dir / "not-a-folder") << "";
+    // The program inherits the dummy video driver, which needs no display.
+    const char* was = std::getenv("SDL_VIDEODRIVER");
+    const std::string previous = was ? was : "";
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Outcome r = run({"--screenshot", (dir / "shot.png").string(), "--frames", "2", "--data-dir",
+                     (dir / "not-a-folder").string()});
+    if (was)
+        ::setenv("SDL_VIDEODRIVER", previous.c_str(), 1);
+    else
+        ::unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(r.status, 1) << r.errors;
     EXPECT_NE(r.errors.find("the last save failed"), std::string::npos) << r.errors;
 }
 

@@ -299,7 +299,11 @@ TEST_P(SettingsStoreUnreadableFile, IsLeftAsItIsAndNothingIsSavedOverIt) {
         store->tick(0.0);
         store->tick(100.0);
         EXPECT_FALSE(store->save());
-        EXPECT_TRUE(log.contains("not saved"));
+        EXPECT_FALSE(store->save());
+        int errors = 0;
+        for (auto& line : log.lines())
+            errors += line.level == engine::LogLevel::Error && line.text.find("not saved") != std::string::npos;
+        EXPECT_EQ(errors, 1);
         EXPECT_EQ(store->getInt("level"), 1);
     }  // the store's destructor does not write either
     EXPECT_EQ(readRaw(file), before);
