@@ -180,6 +180,15 @@ TEST(TileRegion, ALevelCompletesOnceWhenEveryPieceLiesOnItsPlace) {
     EXPECT_EQ(scene.completions.size(), 2u);
 }
 
+TEST(TileRegion, AnExtraPieceThatFillsTheBoardCompletesItAndIsRecorded) {
+    HexBoardScene scene;
+    // The extra piece has the needed piece's shape: either fills the board.
+    ASSERT_TRUE(scene.Load("0,0|0,1|", "0,0-0,1-0,0|0,0-0,1-2,0-r|"));
+    ASSERT_TRUE(scene.DropOn(*scene.region().pieces[1], {0, 0}));
+    EXPECT_EQ(scene.completions, std::vector<int>{2});
+    EXPECT_EQ(ToJson(scene.region().levelPrefs), R"({"piecesPrefs":[{"id":1,"boardPosition":"0,0"}]})");
+}
+
 TEST(TileRegion, CompletionWaitsForAPieceStillLanding) {
     HexBoardScene scene;
     ASSERT_TRUE(scene.Load(kPositions, kPieces));
