@@ -2,6 +2,7 @@
 // search sees the most boards.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,20 +33,24 @@ const std::vector<Level>& levels() {
     return all;
 }
 
-// The largest board with its longest run, solved: the trace walks the whole run.
+// The largest board, solved, with the longest run among the levels of that size: the trace walks all of it.
 void BM_TracePathLargestBoard(benchmark::State& state) {
-    const Level* best = nullptr;
-    for (const Level& l : levels())
-        if (!best || l.size > best->size || (l.size == best->size && l.hintPath.size() > best->hintPath.size()))
-            best = &l;
-    if (!best) return state.SkipWithError("no shipped levels");
-    Level solved = ApplySlides(*best, SolveLevel(*best, true).solution);
+    int largest = 0;
+    for (const Level& l : levels()) largest = std::max(largest, l.size);
+    Level solved;
+    std::size_t longest = 0;
+    for (const Level& l : levels()) {
+        if (l.size != largest) continue;
+        SolveResult s = SolveLevel(l, false);
+        if (s.optimumRun.size() > longest) longest = s.optimumRun.size(), solved = ApplySlides(l, s.solution);
+    }
+    if (!longest) return state.SkipWithError("no shipped levels");
     std::vector<Cell> run;
     for (auto _ : state) {
         benchmark::DoNotOptimize(TraceLevel(solved, run));
         benchmark::DoNotOptimize(run.data());
     }
-    state.SetLabel("size " + std::to_string(best->size) + ", run " + std::to_string(run.size()) + " cells");
+    state.SetLabel("size " + std::to_string(solved.size) + ", run " + std::to_string(run.size()) + " cells");
 }
 BENCHMARK(BM_TracePathLargestBoard);
 

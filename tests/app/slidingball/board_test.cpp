@@ -220,6 +220,28 @@ TEST_F(BoardTest, AStarLevelFliesItsStarsToTheHeader) {
     EXPECT_EQ(host.settings().getInt("num_star_Classic_0_0", -9), 3);
 }
 
+TEST_F(BoardTest, AStarOnTheGoalCountsThoughItFliesAfterTheBallArrives) {
+    // Small cells: the ball crosses the goal's half cell in less than the pick-up's 0.1 s.
+    host.loadScene(0);
+    Board* b = board();
+    b->rt->setSizeDelta({120, 120});
+    Level l = ballfx::starExample();
+    l.maps[5].hasStar = false;  // (2,1)
+    l.maps[8].hasStar = true;   // the goal
+    b->LoadLevel(l);
+    b->onBallToGoal.add([&] {
+        ++arrivals;
+        EXPECT_LT(b->collectedStars, 3) << "the goal's star is still on its way";
+        EXPECT_EQ(host.settings().getInt("num_star_Classic_0_0", -9), 3);
+    });
+    host.step(2);
+    dragCell({2, 0}, {1, 0}, 0.5f);
+    host.advance(3);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(b->collectedStars, 3);
+    EXPECT_EQ(host.settings().getInt("num_star_Classic_0_0", -9), 3);
+}
+
 TEST_F(BoardTest, MoreThanThreeStarsShowOnlyTheFirstThreeAndTheRecordStays) {
     Level l = ballfx::starExample();
     l.maps[3].hasStar = true;  // a fourth, at (0,1)
