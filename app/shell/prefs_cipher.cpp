@@ -51,6 +51,11 @@ PrefsCipher& PrefsCipher::ForFolder(const fs::path& folder) {
     return *c;
 }
 
+PrefsCipher* PrefsCipher::Existing(const fs::path& folder) {
+    auto& c = cached();
+    return c && c->folder_ == folder ? c.get() : nullptr;
+}
+
 void PrefsCipher::ForgetCachedKey() { cached().reset(); }
 
 PrefsCipher::PrefsCipher(fs::path folder) : folder_(std::move(folder)) {

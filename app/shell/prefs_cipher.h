@@ -25,6 +25,8 @@ public:
     // (HasKey) until RetryKey reads it. The last folder's cipher is kept in memory (its key file is written
     // again if it goes missing).
     static PrefsCipher& ForFolder(const std::filesystem::path& folder);
+    // The cipher already made for that folder, or null: never reads or makes a key.
+    static PrefsCipher* Existing(const std::filesystem::path& folder);
     // Forgets the key held in memory, as a restart of the program does.
     static void ForgetCachedKey();
 

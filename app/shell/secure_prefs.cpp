@@ -27,7 +27,9 @@ void unreadable(std::string_view key, std::string_view what) {
 
 bool SecurePrefs::HasKey(std::string_view key) {
     if (Prefs::HasKey(key)) return true;
-    PrefsCipher* c = encryptValues ? cipher() : nullptr;
+    // Values held in memory live in a cipher made already; an absent key must not make one.
+    engine::SettingsStore* store = Prefs::current();
+    PrefsCipher* c = encryptValues && store ? PrefsCipher::Existing(store->file().parent_path()) : nullptr;
     return c && c->Held(key);
 }
 

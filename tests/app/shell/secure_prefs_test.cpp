@@ -120,6 +120,7 @@ TEST_F(SecurePrefsTest, AbsentKeysGiveTheDefaultAndStayAbsent) {
     EXPECT_EQ(SecurePrefs::GetString("s", "dflt"), "dflt");
     for (const char* k : {"coins", "flag", "f", "d", "s"}) EXPECT_FALSE(SecurePrefs::HasKey(k)) << k;
     EXPECT_EQ(host.settings().size(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(host.dataDir() / PrefsCipher::kKeyFileName));  // reads make no key
 
     SecurePrefs::SetBool("flag", false);
     EXPECT_FALSE(SecurePrefs::GetBool("flag", true));
