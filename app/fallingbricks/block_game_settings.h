@@ -1,12 +1,12 @@
 #pragma once
-// The falling-bricks game's choices and best results, ints kept through SecurePrefs (enciphered at rest).
-namespace Drobix {
+// The falling-bricks game's choices and best results, ints kept through SecurePrefs (enciphered at rest), and
+// the shipped challenge levels ("World_" + w + "/level_" + l) with their totals.
+#include <optional>
+#include <string>
 
-namespace GameMode {
-inline constexpr int CLASSIC_MODE = 0;
-inline constexpr int CHALLENGE_MODE = 1;
-inline bool IsClassicMode(int mode) { return mode == CLASSIC_MODE; }
-}  // namespace GameMode
+#include "fallingbricks/challenge_level.h"
+
+namespace Drobix {
 
 class BlockGameSettings {
 public:
@@ -29,6 +29,16 @@ public:
     // The most rows of one classic game, 0 when absent; a negative value is logged and reads as 0.
     static int GetHighLine();
     static void SetHighLine(int lines);
+
+    static std::string LevelPath(int world, int level);
+    // The shipped level files of a world.
+    static int GetLevelCount(int world);
+    static int GetTotalLevelCount();
+    // Stars of the levels up to the unlocked one, in the open worlds.
+    static int GetTotalStars();
+    // The level, or, when it is not shipped or not a level (logged), the first level of world 1; nullopt
+    // (logged) when that one cannot be read either.
+    static std::optional<ChallengeLevel> LoadLevelData(int world, int level);
 };
 
 }  // namespace Drobix

@@ -1,10 +1,15 @@
 #include "fallingbricks/end_game_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/rect_transform.h"
 #include "fallingbricks/block_game_settings.h"
+#include "fallingbricks/block_game_tables.h"
 #include "fallingbricks/brick_rules.h"
+#include "fallingbricks/world_level_prefs.h"
+#include "services/sound.h"
+#include "shell/delayed_call.h"
 
 namespace Drobix {
 
@@ -16,8 +21,8 @@ void set(const engine::Ref<engine::Text>& t, const std::string& s) {
 
 }  // namespace
 
-void EndGamePanel::UpdateInfo(int difficulty, int score, int lines, int seconds, bool isClassic, bool /*completed*/,
-                              int /*continueCount*/) {
+void EndGamePanel::UpdateInfo(int difficulty, int score, int lines, int seconds, bool isClassic, bool completed,
+                              int continueCount) {
     set(lineTxt, std::to_string(lines));
     set(diffTxt, std::to_string(difficulty));
     set(scoreTxt, std::to_string(score));
@@ -26,7 +31,23 @@ void EndGamePanel::UpdateInfo(int difficulty, int score, int lines, int seconds,
     if (starObjs) starObjs->setActive(!isClassic);
     if (infor)
         if (auto* rt = engine::RectTransform::of(infor.get())) rt->setAnchoredPosition({0, isClassic ? 20.f : -20.f});
-    if (!isClassic) return;
+    if (titleTxt) titleTxt->setText(completed ? "COMPLETE!" : "GAME OVER");
+    if (nextBtn) nextBtn->setActive(!isClassic && completed);
+    if (!isClassic) {
+        starsToShow_ = 0;
+        if (!completed) return;
+        const int w = WorldLevelPrefs::GetCurrentWorld();
+        const int l = WorldLevelPrefs::GetCurrentLevel(w);
+        WorldLevelPrefs::SetUnlockedLevel(w, std::min(l + 1, BlockGameSettings::GetLevelCount(w)));
+        const int s = StarsFor(continueCount);
+        starsToShow_ = s;
+        WorldLevelPrefs::SetNumStar(w, l, s);
+        const int u = WorldLevelPrefs::GetUnlockedWorld();
+        if (BlockGameTables::NUM_WORLD >= u && u < int(BlockGameTables::UNLOCK_STARS.size()) &&
+            BlockGameSettings::GetTotalStars() >= BlockGameTables::UNLOCK_STARS[size_t(u)])
+            WorldLevelPrefs::SetUnlockedWorld(u + 1);
+        return;
+    }
     int best = BlockGameSettings::GetHighScore();
     const bool newBest = best < score;
     if (newBest) {
@@ -41,6 +62,27 @@ void EndGamePanel::UpdateInfo(int difficulty, int score, int lines, int seconds,
         BlockGameSettings::SetHighLine(lines);
     }
     set(highLineTxt, std::to_string(bestLines));
+}
+
+void EndGamePanel::OnEnable() {
+    // The stars animate where the player sees them: when the panel comes on screen.
+    if (starsToShow_ >= 0) startRoutine(UpdateStars(starsToShow_));
+}
+
+engine::Routine EndGamePanel::UpdateStars(int count) {
+    for (int i = 0; i < int(stars.size()); ++i) {
+        if (stars[size_t(i)]) stars[size_t(i)]->setActive(false);
+    }
+    for (int i = 0; i < int(stars.size()) && i < count; ++i) {
+        if (stars[size_t(i)]) stars[size_t(i)]->setActive(true);
+        PlaySound(i);
+        co_await engine::WaitSeconds{kStarStep};
+    }
+}
+
+void EndGamePanel::PlaySound(int index) {
+    const SoundType id = index == 0 ? SoundType::Star1 : index == 1 ? SoundType::Star2 : SoundType::Star3;
+    DelayedCall::Schedule(this, kStarSoundDelay, [id] { Sound::PlayEffect(id); });
 }
 
 }  // namespace Drobix

@@ -1,7 +1,10 @@
 #pragma once
 // EndGamePanel: the results shown when a falling-bricks game has ended: level, score, rows and time, and in
 // the classic mode the best score and rows, which it raises and stores when this game beat them.
+#include <array>
+
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -22,10 +25,27 @@ public:
     engine::Ref<engine::GameObject> infor;
     // Shown over the best results when this game set a new best score.
     engine::Ref<engine::GameObject> newBestObj;
+    // The three stars of a challenge, shown one by one.
+    std::array<engine::Ref<engine::GameObject>, 3> stars;
+    engine::Ref<engine::GameObject> nextBtn;
+    engine::Ref<engine::Text> titleTxt;
+
+    static constexpr float kStarStep = 0.4f;
+    static constexpr float kStarSoundDelay = 0.6f;
+    // Stars for a won challenge by the continues bought in it.
+    static int StarsFor(int continueCount) { return continueCount <= 0 ? 3 : continueCount == 1 ? 2 : 1; }
 
     // Fills the labels; classic: stores a better score or row count as the new best.
     void UpdateInfo(int difficulty, int score, int lines, int seconds, bool isClassic, bool completed,
                     int continueCount);
+    // Shows the first count stars one after another, each with its sound a moment later. Runs once the panel
+    // is on screen.
+    engine::Routine UpdateStars(int count);
+    void PlaySound(int index);
+    void OnEnable() override;
+
+private:
+    int starsToShow_ = -1;
 };
 
 }  // namespace Drobix

@@ -1,6 +1,7 @@
 #include "fallingbricks/game_pause.h"
 
 #include "engine/ui/button.h"
+#include "fallingbricks/continue_dialog.h"
 #include "fallingbricks/main_controller.h"
 #include "shell/back_key.h"
 #include "shell/dialog_controller.h"
@@ -21,11 +22,13 @@ void GamePause::AddDialogs(engine::World& world) {
     auto* dc = go->addComponent<DialogController>();
     dc->baseDialogs.assign(size_t(DialogType::SkipLevel) + 1, "");
     dc->baseDialogs[size_t(DialogType::DrobixPause)] = kDialogTemplate;
+    dc->baseDialogs[size_t(DialogType::Continue)] = ContinueDialog::kTemplate;
 }
 
 void GamePause::RegisterTemplates(engine::World& world) {
     // Its menu leaves the game for the app's home, like the end panel's.
     world.templates().add(kDialogTemplate, [](engine::World& w) { return RilvoBall::PauseDialog::Build(w, 0); });
+    ContinueDialog::Register(world);
 }
 
 void GamePause::Start() {

@@ -1,5 +1,6 @@
 #include "fallingbricks/game_save_data.h"
 
+#include <cmath>
 #include <optional>
 #include <system_error>
 
@@ -47,6 +48,24 @@ bool GameSaveData::ExistSaveData() {
     bool exists = std::filesystem::is_regular_file(fileInUse(), ec);
     engine::logDebug(std::string("ExistSaveData: ") + (exists ? "True" : "False"));
     return exists;
+}
+
+bool GameSaveData::Validate(const GameSaveData& d, std::string& why) {
+    auto whole = [](float v, float lo, float hi) { return std::isfinite(v) && v == std::floor(v) && v >= lo && v <= hi; };
+    if (d.difficulty < 1 || d.totalScore < 0 || d.clearedLine < 0 || d.goal < 0)
+        why = "a counter out of range";
+    else if (!std::isfinite(d.passtime) || d.passtime < 0)
+        why = "a play time out of range";
+    else if (d.moveableBrickType < 0 || d.moveableBrickType > 6 || !whole(d.moveableBrickPosition.x, 0, 9) ||
+             !whole(d.moveableBrickPosition.y, 1, 40))
+        why = "no brick under control";
+    else
+        for (const Vector2Serializer& p : d.brickPostions)
+            if (!whole(p.x, 0, 9) || !whole(p.y, 0, 40)) {
+                why = "a cell off the field";
+                break;
+            }
+    return why.empty();
 }
 
 void GameSaveData::ClearSaveData() {

@@ -37,6 +37,10 @@ public:
     // The stored record. Without a file, or for a file that is not an intact record of this type, logs
     // "Load Error" and its reason and returns a new record; *loaded (when given) tells which it was.
     static GameSaveData Load(bool* loaded = nullptr);
+    // Whether a loaded record can be played on: counters not negative, a level from 1, a finite play time, the
+    // moving brick one of the seven shapes inside the field's columns, every cell whole and on the field (rows 0
+    // to 40). False, with the reason, otherwise.
+    static bool Validate(const GameSaveData& data, std::string& why);
     // Deletes the file (nothing without one); logs "ClearSaveData".
     static void ClearSaveData();
     // totalScore of the stored record, 0 without a file (and then nothing is loaded).

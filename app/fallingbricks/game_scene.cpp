@@ -156,8 +156,8 @@ void buildEnd(Node root, MainController* mc) {
     Node frame = panel.child("Frame").stretch().sliced("shell/dialog_frame");
     Node header = frame.child("Header").anchor({0.5f, 1}).pos(0, -2).size(420, 96).sliced("shell/dialog_header")
                       .raycastTarget(false);
-    label(header, "Title", "GAME OVER", 44).stretch(10, 0, 10, 10);
     auto* end = panel.add<EndGamePanel>();
+    end->titleTxt = label(header, "Title", "GAME OVER", 44).stretch(10, 0, 10, 10).bestFit(28, 44).text();
     Node infor = frame.child("Infor").stretch(0, 130, 0, 170);
     end->diffTxt = resultRow(infor, "Level", "LEVEL", -10, palette::ink);
     end->scoreTxt = resultRow(infor, "Score", "SCORE", -70, palette::ink);
@@ -172,11 +172,26 @@ void buildEnd(Node root, MainController* mc) {
     end->newBestObj = label(best, "NewBest", "NEW BEST!", 26, palette::accent)
                           .anchor({0.5f, 0}).pos(0, -22).size(300, 40).active(false).go();
     end->infor = nullptr;  // the rows keep their place: one layout for both results
+    // A challenge's stars take the best results' place.
+    Node starRow = infor.child("Stars").anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).pos(0, -270).size(-60, 170)
+                       .sliced("fallingbricks/box_inset").active(false);
+    for (int i = 0; i < 3; ++i) {
+        starRow.child("StarSlot").pos(-150.f + 150.f * float(i), 0).size(110, 110).image("fallingbricks/star_slot")
+            .raycastTarget(false);
+        end->stars[size_t(i)] = starRow.child("Star").pos(-150.f + 150.f * float(i), 0).size(110, 110)
+                                    .image("fallingbricks/star_best").raycastTarget(false).active(false).go();
+    }
+    end->starObjs = starRow.go();
 
     Node buttons = frame.child("EndGameBotPanel").anchors({0, 0}, {1, 0}).pivot({0.5f, 0}).pos(0, 50).size(0, 100);
     Node replay = endButton(buttons, "Replay", "REPLAY", "shell/dialog_button_yes", "shell/icon_restart", 120, 260);
     Node menu = endButton(buttons, "Menu", "MENU", "shell/dialog_button_no", "shell/icon_home", -145, 230);
+    // A won challenge offers the next level above the two.
+    Node next = endButton(frame, "Next", "NEXT", "shell/dialog_button_ok", "shell/icon_play", 0, 300);
+    next.anchor({0.5f, 0}).pos(0, 170).active(false);
+    end->nextBtn = next.go();
     engine::Ref<MainController> ref(mc);
+    mc->listen(next.get<engine::Button>()->onClick, [ref] { if (ref) ref->OnNextClick(); });
     mc->listen(replay.get<engine::Button>()->onClick, [ref] { if (ref) ref->OnReplayClick(); });
     mc->listen(menu.get<engine::Button>()->onClick, [ref] { if (ref) ref->OnMenuClick(); });
 
@@ -245,6 +260,10 @@ engine::GameObject* BuildGameScene(engine::World& world) {
                           .raycastTarget(false).go();
     mc->goalText = label(track, "goalText", "0/10", 20).stretch().text();
     mc->goalRegion = goal.go();
+    Node timer = content.child("TimerRegion").pos(215, -330).size(210, 104).sliced("fallingbricks/box").active(false);
+    label(timer, "Title", "TIME", 22, palette::muted).anchor({0.5f, 1}).pivot({0.5f, 1}).pos(0, -6).size(190, 30);
+    mc->timerTxt = label(timer, "timerTxt", "0:00", 46, palette::accent).stretch(14, 32, 14, 8).text();
+    mc->timerRegion = timer.go();
 
     buildControls(content, mc);
     buildEnd(content, mc);

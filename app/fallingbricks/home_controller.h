@@ -1,6 +1,15 @@
 #pragma once
-// HomeController: the falling-bricks home screen's controller. Play starts the game in the chosen mode; the
-// back button (and the back key) returns to the app's home.
+// The falling-bricks home and level selection. HomeController: play in the chosen mode, back to the app's
+// home. GameMode: the classic or challenge choice and the classic start level, each stored at once.
+// SelectLevelController: the worlds one at a time with their level buttons (LevelButton), stars and lock.
+#include <array>
+
+#include "engine/core/ref.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/render/sprite.h"
+#include "fallingbricks/game_mode.h"
 #include "shell/base_controller.h"
 
 namespace Drobix {
@@ -21,8 +30,51 @@ protected:
     void OnCreated() override;
 };
 
-// The falling-bricks home scene.
-void BuildHomeScene(engine::World& world);
+class SelectLevelController : public BaseController {
+public:
+    SelectLevelController() {
+        sceneName = "DrobixLevels";
+        music = MusicType::MainMusic;
+    }
+
+    engine::Ref<engine::Text> worldName;
+    engine::Ref<engine::Text> collectTxt;
+    engine::Ref<engine::Text> totalStarTxt;
+    engine::Ref<engine::GameObject> lockedContent;
+    int world = 1;
+    engine::Ref<engine::GameObject> levelContent;
+    engine::GameObject* (*levelButtonPrefab)(engine::GameObject* parent) = nullptr;
+
+    void OnPrevWorld();
+    void OnNextWorld();
+    void OnPlayClick();
+    void OnBackClick();
+    void UpdateInfor();
+    void UpdateTotalStar();
+
+protected:
+    void OnStart() override;
+};
+
+class LevelButton : public engine::Component {
+public:
+    engine::Ref<engine::Text> levelTxt;
+    engine::Ref<engine::Image> image;
+    const engine::Sprite* lockSprite = nullptr;
+    const engine::Sprite* currentSprite = nullptr;
+    const engine::Sprite* passSprite = nullptr;
+    int level = 0;
+    int unlockedLevel = 0;
+    int world = 0;
+    std::array<engine::Ref<engine::GameObject>, 3> stars;
+
+    bool IsLocked() const;
+    void UpdateLevelState();
+    // Starts the level unless it is above the world's unlocked level.
+    void OnClick();
+};
+
+// The falling-bricks home scene and the level selection scene.
 void RegisterHomeScene(engine::World& world);
 
 }  // namespace Drobix

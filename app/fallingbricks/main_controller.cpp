@@ -9,6 +9,12 @@
 #include "engine/math/random.h"
 #include "engine/ui/rect_transform.h"
 #include "fallingbricks/block_game_settings.h"
+#include "fallingbricks/block_game_tables.h"
+#include "fallingbricks/challenge_level.h"
+#include "fallingbricks/continue_dialog.h"
+#include "fallingbricks/game_mode.h"
+#include "fallingbricks/game_routes.h"
+#include "fallingbricks/world_level_prefs.h"
 #include "fallingbricks/drobix_scenes.h"
 #include "fallingbricks/end_game_panel.h"
 #include "fallingbricks/game_save_data.h"
@@ -17,6 +23,9 @@
 #include "services/analytics_helper.h"
 #include "services/sound.h"
 #include "shell/app_utils.h"
+#include "shell/coin_wallet.h"
+#include "shell/config_controller.h"
+#include "shell/dialog_controller.h"
 #include "shell/delayed_call.h"
 #include "slidingball/pause_dialog.h"
 
@@ -68,23 +77,76 @@ void MainController::OnStart() {
     // Each game its own order of bricks: the shared generator starts from the same seed in every run.
     rng_.setSeed(engine::Random::shared().next() ^ std::uint32_t(std::int64_t(engine::Clock::now() * 1000.0)));
     gameMode = BlockGameSettings::GetGameMode();
-    // Only the classic game is played on this screen until the challenge levels are in.
-    gameMode = GameMode::CLASSIC_MODE;
     show(goalRegion, IsClassic());
     show(timerRegion, !IsClassic());
-    difficulty = BlockGameSettings::GetDifficultyIndex();
-    passTime = 0;
-    score = 0;
-    clearedLines = 0;
-    goalProgress = 0;
-    SpawnABrick(randomType(), true);
-    SetText(levelText, std::to_string(difficulty));
-    goalLines = Rules::GoalLines(difficulty);
+    if (IsClassic()) {
+        SetUpClassic();
+    } else if (!SetUpChallenge()) {
+        gameState = GameState::ENDGAME;
+        GameRoutes::Load(GameRoutes::Call::LevelMissing);
+        return;
+    }
     nextType_ = randomType();
     RebuildPreview(next2Brick.get(), nextType_);
     ShiftNextBricks();
     gameState = GameState::PLAYING;
-    AddScoreClassic(0);
+    if (IsClassic())
+        AddScoreClassic(0);
+    else
+        AddScoreChallenge(0);
+}
+
+void MainController::SetUpClassic() {
+    passTime = 0;
+    score = clearedLines = goalProgress = 0;
+    difficulty = BlockGameSettings::GetDifficultyIndex();
+    bool restored = false;
+    if (GameSaveData::ExistSaveData()) {
+        bool loaded = false;
+        GameSaveData d = GameSaveData::Load(&loaded);
+        std::string why;
+        if (loaded && GameSaveData::Validate(d, why)) {
+            difficulty = d.difficulty;
+            passTime = d.passtime;
+            score = d.totalScore;
+            clearedLines = d.clearedLine;
+            goalProgress = d.goal;
+            std::vector<Cell> cells;
+            for (const Vector2Serializer& p : d.brickPostions) {
+                cells.push_back({int(p.x), int(p.y)});
+                topRow = std::max(topRow, int(p.y));
+            }
+            SpawnStaticBrick(cells, 0);
+            SpawnABrick(d.moveableBrickType, int(d.moveableBrickPosition.x), int(d.moveableBrickPosition.y), true);
+            restored = true;
+        } else {
+            // A save that cannot be used is no game to go on with: start afresh, and do not meet it again.
+            engine::logError("MainController: the saved game is not used" + (why.empty() ? "" : ": " + why));
+            GameSaveData::ClearSaveData();
+        }
+    }
+    if (!restored) SpawnABrick(randomType(), true);
+    SetText(levelText, std::to_string(difficulty));
+    goalLines = Rules::GoalLines(difficulty);
+}
+
+bool MainController::SetUpChallenge() {
+    world = std::clamp(WorldLevelPrefs::GetCurrentWorld(), 1, BlockGameTables::NUM_WORLD);
+    level = WorldLevelPrefs::GetCurrentLevel(world);
+    std::optional<ChallengeLevel> data = BlockGameSettings::LoadLevelData(world, level);
+    if (!data) return false;
+    timeLimit = timeLeft = float(data->time);
+    difficulty = data->difficulty;
+    int dropped = 0;
+    std::vector<Cell> cells = ParseBrickPositions(data->bricks, &dropped);
+    if (dropped > 0)
+        engine::logWarning("MainController: " + std::to_string(dropped) + " cells of world " + std::to_string(world) +
+                           " level " + std::to_string(level) + " lie beyond the last column and are left out");
+    SpawnStaticBrick(cells, Rules::kLevelBrickType);
+    SetText(levelText, std::to_string(world) + "-" + std::to_string(level));
+    SpawnABrick(randomType(), true);
+    UpdateTimerText();
+    return true;
 }
 
 // ---- The bricks' questions ----
@@ -196,6 +258,30 @@ void MainController::SpawnNextBrick() {
     if (gameState == GameState::ENDGAME) return;
     SpawnABrick(nextBrick ? nextBrick->brickType : randomType(), true);
     ShiftNextBricks();
+    SaveGame();
+}
+
+void MainController::SaveGame() {
+    // Only a classic game is kept: a challenge must not replace (or raise the best of) a classic game.
+    if (gameState == GameState::ENDGAME || !IsClassic()) return;
+    GameSaveData d;
+    d.difficulty = difficulty;
+    d.passtime = passTime;
+    d.totalScore = score;
+    d.clearedLine = clearedLines;
+    d.goal = goalProgress;
+    for (const engine::Ref<Brick>& ref : staticBricks) {
+        const Brick* b = ref.get();
+        if (!b) continue;
+        if (b->movable) {
+            d.moveableBrickPosition = {float(b->brickPos.x), float(b->brickPos.y)};
+            d.moveableBrickType = b->brickType;
+            continue;
+        }
+        for (Cell c : b->Offsets()) d.brickPostions.emplace_back(float(b->brickPos.x + c.x), float(b->brickPos.y + c.y));
+    }
+    GameSaveData::Save(d);
+    if (BlockGameSettings::GetHighScore() < score) BlockGameSettings::SetHighScore(score);
 }
 
 void MainController::SpawnNextAfter(float delay) {
@@ -324,7 +410,9 @@ void MainController::EndGame(bool isClassic, bool completed) {
     if (gameState == GameState::ENDGAME) return;
     gameState = GameState::ENDGAME;
     Sound::PlayEffect(SoundType::EndGame);
-    GameSaveData::ClearSaveData();
+    // A challenge ending leaves a suspended classic game alone.
+    if (isClassic) GameSaveData::ClearSaveData();
+    if (DialogController::IsDialogShowing(DialogType::Continue)) DialogController::instance->CloseDialog(DialogType::Continue);
     show(pauseBtn, false);
     show(playBotPanel, false);
     if (EndGamePanel* panel = endGamePanel.get()) {
@@ -408,25 +496,100 @@ void MainController::OnPauseClick() {
 }
 
 void MainController::OnResumeClick() {
-    if (gameState != GameState::PAUSED) return;
+    // While the continue offer is up only its answer plays on.
+    if (gameState != GameState::PAUSED || timeUp) return;
     gameState = GameState::PLAYING;
     Sound::PlayButtonSound();
 }
 
 void MainController::OnPauseDialogContinue() {
     // The dialog's own button has clicked already.
-    if (gameState == GameState::PAUSED) gameState = GameState::PLAYING;
+    if (gameState == GameState::PAUSED && !timeUp) gameState = GameState::PLAYING;
 }
 
 void MainController::OnMenuClick() {
     Sound::PlayButtonSound();
-    AppUtils::LoadScene(0, false);
+    GameRoutes::Load(GameRoutes::Call::Menu);
 }
 
 void MainController::OnReplayClick() {
-    GameSaveData::ClearSaveData();
+    if (IsClassic()) GameSaveData::ClearSaveData();
     Sound::PlayButtonSound();
-    AppUtils::LoadScene(Scenes::kGame, false);
+    GameRoutes::Load(GameRoutes::Call::Replay);
+}
+
+void MainController::OnNextClick() {
+    Sound::PlayButtonSound();
+    if (level < BlockGameSettings::GetLevelCount(world)) {
+        WorldLevelPrefs::SetCurrentLevel(world, level + 1);
+        GameRoutes::Load(GameRoutes::Call::NextLevel);
+    } else if (world >= BlockGameTables::NUM_WORLD || WorldLevelPrefs::GetUnlockedWorld() < world + 1) {
+        GameRoutes::Load(GameRoutes::Call::NextAfterLastLevel);
+    } else {
+        WorldLevelPrefs::SetCurrentWorld(world + 1);
+        WorldLevelPrefs::SetCurrentLevel(world + 1, 1);
+        GameRoutes::Load(GameRoutes::Call::NextLevel);
+    }
+}
+
+void MainController::UpdateTimerText() {
+    timeLeft = timeLimit - passTime;
+    if (timeLeft <= 5 && !timeWarned) {
+        timeWarned = true;
+        Sound::PlayEffect(SoundType::WarningTime);
+    }
+    if (timeLeft > 0) {
+        SetText(timerTxt, Rules::FormatMinutesSeconds(timeLeft));
+    } else if (!timeUp) {
+        timeLeft = 0;
+        SetText(timerTxt, "0:00");
+        timeUp = true;
+        startRoutine(TimeUpRoutine());
+    }
+}
+
+engine::Routine MainController::TimeUpRoutine() {
+    while (resolving || gameState == GameState::PAUSED) {
+        co_await engine::WaitSeconds{0.1f};
+        if (gameState == GameState::ENDGAME) co_return;
+    }
+    if (gameState == GameState::ENDGAME) co_return;
+    const std::vector<int>& prices = ConfigController::Config().rubyCostToContinue;
+    if (continueCount >= int(prices.size()) || CoinWallet::GetCoins() < prices[size_t(continueCount)]) {
+        EndGame(IsClassic(), false);
+        co_return;
+    }
+    const int price = prices[size_t(continueCount)];
+    DialogController* dc = DialogController::instance.get();
+    auto* offer = dc ? dynamic_cast<ContinueDialog*>(dc->GetDialog(DialogType::Continue)) : nullptr;
+    if (!offer) {
+        EndGame(IsClassic(), false);
+        co_return;
+    }
+    gameState = GameState::PAUSED;
+    offer->SetPrice(price);
+    engine::Ref<MainController> self(this);
+    offer->onYesClick = [self, price] { if (self) self->AcceptContinue(price); };
+    offer->onNoClick = [self] { if (self) self->DeclineContinue(); };
+    dc->ShowDialog(offer, DialogShow::REPLACE_CURRENT);
+}
+
+void MainController::AcceptContinue(int price) {
+    if (gameState == GameState::ENDGAME) return;
+    // A continue is granted only when it was paid for.
+    if (!CoinWallet::TrySpendCoins(price)) {
+        DeclineContinue();
+        return;
+    }
+    continueCount += 1;
+    timeLimit += float(ConfigController::Config().continueTime);
+    timeWarned = timeUp = false;
+    gameState = GameState::PLAYING;
+}
+
+void MainController::DeclineContinue() {
+    if (gameState == GameState::ENDGAME) return;
+    EndGame(IsClassic(), false);
 }
 
 void MainController::Update() {
@@ -449,6 +612,7 @@ void MainController::Update() {
 void MainController::FixedUpdate() {
     if (!IsPlaying()) return;
     passTime += engine::Time::fixedDeltaTime();
+    if (!IsClassic()) UpdateTimerText();
 }
 
 void MainController::SetText(const engine::Ref<engine::Text>& t, const std::string& s) {

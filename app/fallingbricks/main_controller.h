@@ -65,6 +65,7 @@ public:
     engine::Ref<EndGamePanel> endGamePanel;
     engine::Ref<engine::GameObject> gameOverPanel;
     engine::Ref<engine::GameObject> pauseBtn;
+    engine::Ref<engine::Text> timerTxt;
 
     // ---- State ----
     std::vector<engine::Ref<Brick>> staticBricks;
@@ -86,6 +87,8 @@ public:
     float timeLeft = 0;
     int gameMode = 0;
     bool resolving = false;
+    bool timeWarned = false;
+    bool timeUp = false;
     bool holdable = true;
     // The type in the hold box, -1 while it is empty.
     int heldType = -1;
@@ -127,6 +130,13 @@ public:
     int CheckAndFallBricks();
     void CheckLiftUp();
     void EndGame(bool isClassic, bool completed);
+    // The classic game as it stands now, into the save file (nothing in a challenge or after the end).
+    void SaveGame();
+    void UpdateTimerText();
+    engine::Routine TimeUpRoutine();
+    void AcceptContinue(int price);
+    void DeclineContinue();
+    void OnNextClick();
 
     // ---- Controls ----
     void OnLeftPressDown();
@@ -155,6 +165,8 @@ protected:
     void OnStart() override;
 
 private:
+    void SetUpClassic();
+    bool SetUpChallenge();
     void RebuildPreview(Brick* preview, int type);
     void ShowEndPanel();
     engine::Routine EndRoutine();
