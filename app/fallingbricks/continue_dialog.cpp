@@ -34,7 +34,7 @@ void ContinueDialog::SetPrice(int price) {
 void ContinueDialog::Start() {
     YesNoDialog::Start();
     engine::Ref<ContinueDialog> self(this);
-    listen(onDialogCompleteClosed, [self] {
+    listen(onDialogClosed, [self](Dialog*) {
         if (self && !self->answered_) self->OnNoClick();
     });
     countdown_ = startRoutine(IECountDown(kCountdownSeconds));

@@ -17,6 +17,7 @@
 #include "fallingbricks/drobix_scenes.h"
 #include "fallingbricks/game_pause.h"
 #include "fallingbricks/game_scene.h"
+#include "fallingbricks/home_controller.h"
 #include "fallingbricks/main_controller.h"
 #include "shell/prefs_cipher.h"
 
@@ -34,6 +35,7 @@ protected:
         engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
         engine::Random::shared().setSeed(1234);
         Drobix::RegisterGameScene(host.world());
+        Drobix::RegisterHomeScene(host.world());
         Drobix::GamePause::RegisterTemplates(host.world());
         host.registerScene(0, "Home", [](engine::World&) {});
     }
