@@ -191,7 +191,7 @@ template <class F>
 Node button(Node parent, std::string name, const std::string& text, const char* sprite, float x, float y, float w,
             float h, engine::Component* owner, F&& onClick) {
     Node b = parent.child(std::move(name)).pos(x, y).size(w, h).sliced(sprite);
-    if (!text.empty()) label(b, "Text", text, h > 100 ? 44 : 34).stretch(0, 0, 0, 8);
+    if (!text.empty()) label(b, "Text", text, h > 100 ? 44 : 34).stretch(16, 0, 16, 8).bestFit(24, h > 100 ? 44 : 34);
     owner->listen(b.get<engine::Button>()->onClick, std::forward<F>(onClick));
     return b;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/storage/assets.h"
 #include "engine/ui/text.h"
+#include "fallingbricks/drobix_scenes.h"
 #include "fallingbricks/main_controller.h"
 #include "shell/game_controller.h"
 #include "shell/main_screen.h"
@@ -60,6 +61,37 @@ TEST_F(AppScenesTest, TheFallingBricksButtonReachesItsHomeScene) {
     EXPECT_EQ(host.world().activeSceneIndex(), 1);
     ASSERT_NE(Drobix::MainController::instance.get(), nullptr);
     EXPECT_TRUE(Drobix::MainController::instance->IsPlaying());
+}
+
+TEST_F(AppScenesTest, TheFallingBricksHomeLeadsToAChallengeLevelAndBack) {
+    host.loadScene(Drobix::Scenes::kHome);
+    host.step();
+    ASSERT_TRUE(host.tap("Canvas/Content/Challenge"));
+    ASSERT_TRUE(host.tap("Canvas/Content/Play"));
+    host.step(2);
+    EXPECT_EQ(host.world().activeSceneIndex(), Drobix::Scenes::kLevelSelection);
+    engine::GameObject* levels = host.find("Canvas/Content/Levels/levelContent");
+    ASSERT_NE(levels, nullptr);
+    ASSERT_EQ(levels->childCount(), 15);
+    // A locked level refuses; the first one starts.
+    ASSERT_TRUE(host.tap(levels->child(3)));
+    host.step(2);
+    EXPECT_EQ(host.world().activeSceneIndex(), Drobix::Scenes::kLevelSelection);
+    ASSERT_TRUE(host.tap(levels->child(0)));
+    host.step(2);
+    EXPECT_EQ(host.world().activeSceneIndex(), Drobix::Scenes::kGame);
+    ASSERT_NE(Drobix::MainController::instance.get(), nullptr);
+    EXPECT_FALSE(Drobix::MainController::instance->IsClassic());
+    EXPECT_NE(Drobix::MainController::instance->levelBrick.get(), nullptr);
+    // Back from the level selection is the game's home, and back from there the app's home.
+    host.loadScene(Drobix::Scenes::kLevelSelection);
+    host.step();
+    ASSERT_TRUE(host.tap("Canvas/Content/Back"));
+    host.step(2);
+    EXPECT_EQ(host.world().activeSceneIndex(), Drobix::Scenes::kHome);
+    ASSERT_TRUE(host.tap("Canvas/Content/Back"));
+    host.step(2);
+    EXPECT_EQ(host.world().activeSceneIndex(), 0);
 }
 
 struct ModeCase {

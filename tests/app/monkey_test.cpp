@@ -14,6 +14,7 @@
 #include "engine/backend/null/test_host.h"
 #include "engine/core/world.h"
 #include "engine/math/random.h"
+#include "shell/secure_prefs.h"
 
 namespace {
 
@@ -96,6 +97,8 @@ TEST(Monkey, TheFallingBricksGameWithItsKeys) {
                                 engine::Key::A,    engine::Key::D,     engine::Key::S,    engine::Key::W,
                                 engine::Key::Space};
     for (int round = 0; round < 3; ++round) {
+        // The middle round is a challenge level.
+        SecurePrefs::SetInt("game_mode", round == 1 ? 1 : 0);
         host.loadScene(1);
         for (int i = 0; i < run.events; ++i) {
             const engine::Key k = keys[rng.range(0, int(std::size(keys)))];
