@@ -152,7 +152,7 @@ void buildEnd(Node root, MainController* mc) {
                       .raycastTarget(false).active(false);
     label(banner, "Text", "GAME OVER", 64).stretch(0, 0, 0, 12);
 
-    Node panel = root.child("EndGamePanel").pos(0, 40).size(600, 740).active(false);
+    Node panel = root.child("EndGamePanel").pos(0, 40).size(600, 780).active(false);
     Node frame = panel.child("Frame").stretch().sliced("shell/dialog_frame");
     Node header = frame.child("Header").anchor({0.5f, 1}).pos(0, -2).size(420, 96).sliced("shell/dialog_header")
                       .raycastTarget(false);
@@ -169,16 +169,16 @@ void buildEnd(Node root, MainController* mc) {
     end->highScoreTxt = resultRow(best, "BestScore", "      BEST SCORE", -14, palette::accent);
     end->highLineTxt = resultRow(best, "BestLines", "      BEST LINES", -80, palette::accent);
     end->highScoreObj = best.go();
-    end->newBestObj = label(best, "NewBest", "NEW BEST!", 26, palette::accent)
-                          .anchor({0.5f, 0}).pos(0, -22).size(300, 40).active(false).go();
+    end->newBestObj = label(best, "NewBest", "NEW BEST!", 24, palette::accent)
+                          .anchor({0.5f, 0}).pos(0, 20).size(300, 32).active(false).go();
     end->infor = nullptr;  // the rows keep their place: one layout for both results
     // A challenge's stars take the best results' place.
-    Node starRow = infor.child("Stars").anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).pos(0, -270).size(-60, 170)
+    Node starRow = infor.child("Stars").anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).pos(0, -256).size(-60, 100)
                        .sliced("fallingbricks/box_inset").active(false);
     for (int i = 0; i < 3; ++i) {
-        starRow.child("StarSlot").pos(-150.f + 150.f * float(i), 0).size(110, 110).image("fallingbricks/star_slot")
+        starRow.child("StarSlot").pos(-150.f + 150.f * float(i), 0).size(84, 84).image("fallingbricks/star_slot")
             .raycastTarget(false);
-        end->stars[size_t(i)] = starRow.child("Star").pos(-150.f + 150.f * float(i), 0).size(110, 110)
+        end->stars[size_t(i)] = starRow.child("Star").pos(-150.f + 150.f * float(i), 0).size(84, 84)
                                     .image("fallingbricks/star_best").raycastTarget(false).active(false).go();
     }
     end->starObjs = starRow.go();
@@ -188,7 +188,7 @@ void buildEnd(Node root, MainController* mc) {
     Node menu = endButton(buttons, "Menu", "MENU", "shell/dialog_button_no", "shell/icon_home", -145, 230);
     // A won challenge offers the next level above the two.
     Node next = endButton(frame, "Next", "NEXT", "shell/dialog_button_ok", "shell/icon_play", 0, 300);
-    next.anchor({0.5f, 0}).pos(0, 170).active(false);
+    next.anchor({0.5f, 0}).pos(0, 215).active(false);
     end->nextBtn = next.go();
     engine::Ref<MainController> ref(mc);
     mc->listen(next.get<engine::Button>()->onClick, [ref] { if (ref) ref->OnNextClick(); });
