@@ -60,7 +60,6 @@ stream = (bytes([0, 7]) + bytes([2]) + struct.pack("<I", 0xDEADBEEF) + bytes([8,
 write("blob", "reader_stream", stream)
 
 
-<<<<<<< HEAD
 # Saved block games, as the game writes them (compact), as it wrote them before (indented, with a declaration)
 # and as an edited or damaged store may hold them.
 def game_mode(mode_id, best="", current="0", names=("", "", ""), blocks=()):
@@ -124,29 +123,10 @@ write("term_table", "not_an_object", b'["play", "Play"]')
 write("term_table", "escapes", '{"a": "\\u00e9t\\u00e9 {9999} {0", "": ""}'.encode())
 with open(os.path.join(HERE, "..", "..", "assets", "i18n", "en.json"), "rb") as f:
     write("term_table", "shipped_en", f.read())
-=======
-def drobix_save(difficulty, score, lines, goal, passtime, cells, moving, kind, names=None):
-    names = names or [b"difficulty", b"totalScore", b"clearedLine", b"goal", b"passtime", b"brickPostions",
-                      b"moveableBrickPosition", b"moveableBrickType"]
-    out = s(b"Drobix.GameSaveData") + struct.pack("<I", len(names))
-    out += s(names[0]) + struct.pack("<i", difficulty) + s(names[1]) + struct.pack("<i", score)
-    out += s(names[2]) + struct.pack("<i", lines) + s(names[3]) + struct.pack("<i", goal)
-    out += s(names[4]) + struct.pack("<f", passtime) + s(names[5]) + struct.pack("<I", len(cells))
-    for x, y in cells:
-        out += struct.pack("<ff", x, y)
-    out += s(names[6]) + struct.pack("<ff", *moving) + s(names[7]) + struct.pack("<i", kind)
-    return out
 
-
-write("drobix_save", "typical", drobix_save(3, 27, 11, 4, 312.48, [(0, 0), (1, 0), (4, 1)], (5, 19), 4))
-write("drobix_save", "fresh", drobix_save(1, 0, 0, 0, 0.0, [], (0, 0), 0))
-write("drobix_save", "renamed_member", drobix_save(1, 0, 0, 0, 0.0, [], (0, 0), 0,
-      [b"difficulty", b"score", b"clearedLine", b"goal", b"passtime", b"brickPostions", b"moveableBrickPosition",
-       b"moveableBrickType"]))
 for w in range(1, 5):
     for l in (1, 15):
         with open(os.path.join(HERE, "..", "..", "assets", "World_%d" % w, "level_%d.json" % l), "rb") as f:
             write("challenge_level", "world_%d_level_%d" % (w, l), f.read())
 write("challenge_level", "missing_member", b'{"bricks": "x x", "time": 60}')
 write("challenge_level", "wide_row", b'{"bricks": "x o o o o o o o o o x x", "time": 60, "difficulty": 2}')
->>>>>>> 72e3d3d (Fuzz targets for the save record and the challenge level texts; tests of the game's home and level selection; the monkey plays a challenge too)
