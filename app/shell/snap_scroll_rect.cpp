@@ -126,6 +126,11 @@ void SnapScrollRect::Update() {
         const bool h = horizontalView();
         if (engine::Input::getKeyDown(h ? engine::Key::Right : engine::Key::Down)) NextPage();
         if (engine::Input::getKeyDown(h ? engine::Key::Left : engine::Key::Up)) PreviousPage();
+        // A wheel step away from the user (or to the left) goes back a page, toward the user on.
+        const engine::Vector2 wheel = engine::Input::getMouseScrollDelta();
+        const float steps = wheel.y != 0 ? -wheel.y : wheel.x;
+        if (steps > 0) NextPage();
+        if (steps < 0) PreviousPage();
     }
     if (!lerping) return;
     if (scrollRect) scrollRect->stopMovement();  // the glide, not the view's inertia, moves it now

@@ -39,6 +39,7 @@ void Input::beginFrame() {
     edits_.clear();
     text_.clear();
     samples_.clear();
+    scroll_ = {};
     pointerDown_ = pointerUp_ = false;
     if (queue_.empty()) return;
     float height = screen().height;
@@ -82,6 +83,7 @@ void Input::apply(const PlatformEvent& e, float screenHeight) {
             pointerHeld_ = false;
             samples_.push_back({PointerSample::Kind::Up, pointer_});
             break;
+        case T::Scroll: scroll_ = scroll_ + e.scroll; break;
         // Key-ups never arrive for keys held while the window loses focus.
         case T::FocusLost: releaseAllKeys(); break;
         default: break;
@@ -108,6 +110,7 @@ std::string Input::getInputString() { return current() ? current()->inputString(
 bool Input::getMouseButtonDown(int b) { return current() && current()->mouseButtonDown(b); }
 bool Input::getMouseButton(int b) { return current() && current()->mouseButton(b); }
 bool Input::getMouseButtonUp(int b) { return current() && current()->mouseButtonUp(b); }
+Vector2 Input::getMouseScrollDelta() { return current() ? current()->mouseScrollDelta() : Vector2{}; }
 Vector2 Input::getMousePosition() { return current() ? current()->mousePosition() : Vector2{}; }
 int Input::getTouchCount() { return current() ? current()->touchCount() : 0; }
 

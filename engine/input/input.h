@@ -60,6 +60,8 @@ public:
     bool mouseButton(int button = 0) const { return button == 0 && (pointerHeld_ || pointerDown_); }
     bool mouseButtonUp(int button = 0) const { return button == 0 && pointerUp_; }
     Vector2 mousePosition() const { return pointer_; }
+    // Wheel steps this frame: x to the right, y away from the user (scrolling up).
+    Vector2 mouseScrollDelta() const { return scroll_; }
     // 1 while the pointer is pressed, else 0.
     int touchCount() const { return pointerHeld_ ? 1 : 0; }
     const std::vector<PointerSample>& pointerSamples() const { return samples_; }
@@ -78,6 +80,7 @@ public:
     static bool getMouseButton(int button = 0);
     static bool getMouseButtonUp(int button = 0);
     static Vector2 getMousePosition();
+    static Vector2 getMouseScrollDelta();
     static int getTouchCount();
 
 private:
@@ -91,6 +94,7 @@ private:
     std::vector<PlatformEvent> presses_, edits_;
     std::string text_;
     std::vector<PointerSample> samples_;
+    Vector2 scroll_;
     Vector2 pointer_;
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
 };

@@ -22,6 +22,7 @@ struct PlatformEvent {
         FocusGained,
         FocusLost,
         Quit,
+        Scroll,       // mouse wheel; scroll holds the steps, x to the right, y away from the user
     };
     Type type = Type::Quit;
     Vector2 position;        // pointer events: drawable pixels, origin top-left, y down
@@ -31,6 +32,7 @@ struct PlatformEvent {
     bool repeat = false;     // KeyDown from auto-repeat
     std::string text;        // TextInput
     Vector2 size;            // Resized
+    Vector2 scroll;          // Scroll
 
     static PlatformEvent pointer(Type t, Vector2 p, bool down) {
         PlatformEvent e;
@@ -45,6 +47,12 @@ struct PlatformEvent {
         e.key = k;
         e.mods = mods;
         e.repeat = repeat;
+        return e;
+    }
+    static PlatformEvent wheel(Vector2 steps) {
+        PlatformEvent e;
+        e.type = Type::Scroll;
+        e.scroll = steps;
         return e;
     }
     static PlatformEvent simple(Type t) {

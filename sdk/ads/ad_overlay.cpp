@@ -401,6 +401,7 @@ void AdOverlay::onPlatformEvent(const engine::PlatformEvent& e) {
             if (e.key == engine::Key::Back && !e.repeat) closeTop();
             return;
         case T::TextInput:
+        case T::Scroll:
             if (!fullScreen) forward();
             return;
         default: return forward();

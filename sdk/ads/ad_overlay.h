@@ -5,7 +5,7 @@
 //   back key closes it too; its impression is reported on the first frame it is drawn;
 // - a full-window rewarded ad with a real-time countdown that pays at its end; closing it earlier
 //   pays nothing.
-// While a full-window ad is up it takes every pointer press and key press; presses that began
+// While a full-window ad is up it takes every pointer press, key press and wheel step; presses that began
 // before it, and everything else, go on to the world's input as before.
 #include <memory>
 #include <vector>

@@ -123,6 +123,11 @@ std::optional<PlatformEvent> SdlEventTranslator::translate(const SDL_Event& e) {
             return PlatformEvent::keyEvent(e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp, k, mods,
                                            e.key.repeat != 0);
         }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || (e.wheel.x == 0 && e.wheel.y == 0)) return std::nullopt;
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            return PlatformEvent::wheel({float(e.wheel.x) * flip, float(e.wheel.y) * flip});
+        }
         case SDL_TEXTINPUT: {
             PlatformEvent t = PlatformEvent::simple(T::TextInput);
             t.text = e.text.text;

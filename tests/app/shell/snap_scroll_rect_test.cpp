@@ -192,6 +192,24 @@ TEST_F(PagedViewTest, ArrowKeysTurnPages) {
     EXPECT_EQ(snap->index, 1);
 }
 
+TEST_F(PagedViewTest, TheWheelTurnsOnePageAStepBurstOrNot) {
+    host.feed(engine::PlatformEvent::wheel({0, -1}));  // toward the user: on
+    host.step();
+    EXPECT_EQ(snap->index, 1);
+    host.feed(engine::PlatformEvent::wheel({0, -1}));
+    host.feed(engine::PlatformEvent::wheel({0, -2}));
+    host.step();
+    EXPECT_EQ(snap->index, 2) << "one page a frame however many steps came";
+    host.feed(engine::PlatformEvent::wheel({0, 3}));
+    host.step();
+    EXPECT_EQ(snap->index, 1);
+    host.feed(engine::PlatformEvent::wheel({1, 0}));  // a sideways wheel
+    host.step();
+    EXPECT_EQ(snap->index, 2);
+    settle();
+    EXPECT_NEAR(position(), 0.5f, 1e-4f);
+}
+
 TEST_F(PagedViewTest, ATapOnTheContentGoesToThePageUnderTheFinger) {
     snap->SetPage(2);
     settle();

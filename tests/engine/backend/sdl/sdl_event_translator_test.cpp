@@ -155,6 +155,21 @@ TEST(SdlEventTranslator, TextInputCarriesUtf8) {
     EXPECT_EQ(out->text, "\xC3\xA9t\xC3\xA9");
 }
 
+TEST(SdlEventTranslator, TheWheelGivesItsStepsTheNaturalWayRound) {
+    SdlEventTranslator t;
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = -2;
+    auto out = t.translate(e);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->type, T::Scroll);
+    EXPECT_EQ(out->scroll, Vector2(0, -2));
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    EXPECT_EQ(t.translate(e)->scroll, Vector2(0, 2)) << "a flipped wheel reads as the plain one";
+    e.wheel.y = 0;
+    EXPECT_FALSE(t.translate(e)) << "no steps, no event";
+}
+
 // Through the real SDL queue on the dummy driver, as the window sees them.
 TEST(SdlWindow, PushedEventsArriveTranslated) {
     testing::useDummyVideo();
