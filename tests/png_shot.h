@@ -45,3 +45,69 @@ inline Shot readShot(const std::filesystem::path& file, int step = 3) {
 }
 
 }  // namespace shots
+
+// A picture test: the dummy video driver (skipped without it), a fresh data folder and the source assets, and the
+// window options of a hidden fixed-step run that writes its last frame.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "engine/backend/sdl/sdl_host.h"
+#include "engine/storage/assets.h"
+#include "engine/storage/data_folder.h"
+
+namespace shots {
+
+class ShotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        dir = std::filesystem::temp_directory_path() / ("quartet_shot_" + name + "_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::setDataFolderOverride(dir / "data");
+        oldRoot_ = engine::assets::root();
+        engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
+        ready_ = true;
+    }
+    void TearDown() override {
+        if (!ready_) return;
+        engine::assets::setRoot(oldRoot_);
+        engine::resetDataFolderOverride();
+        std::filesystem::remove_all(dir);
+    }
+    // A hidden window of that size that runs frames fixed steps and writes the last one to shot().
+    engine::SdlHostOptions window(int width, int height, int frames) const {
+        engine::SdlHostOptions o;
+        o.window.width = width;
+        o.window.height = height;
+        o.window.hidden = true;
+        o.assetsDir = QUARTET_SOURCE_ASSETS;
+        o.fixedStep = true;
+        o.maxFrames = frames;
+        o.screenshotPath = shot().string();
+        return o;
+    }
+    std::filesystem::path shot() const { return dir / "shot.png"; }
+    // Copies the picture into QUARTET_SHOT_DIR under name, when that is set.
+    void keep(const std::string& name) const {
+        if (const char* to = std::getenv("QUARTET_SHOT_DIR"))
+            std::filesystem::copy_file(shot(), std::filesystem::path(to) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+
+    std::filesystem::path dir;
+
+private:
+    std::filesystem::path oldRoot_;
+    bool ready_ = false;
+};
+
+}  // namespace shots

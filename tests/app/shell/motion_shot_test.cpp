@@ -1,20 +1,14 @@
 // The motion and spawning components at work in one scene, drawn by the SDL software renderer on the dummy
 // video driver: a spinning sun with circling moons, a bobbing marker, a walker on a path, a fountain of
 // sparks that fade out, and a cannon firing at a moving target. Set QUARTET_SHOT_DIR to keep the picture.
-#include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <numbers>
 #include <string>
 
 #include "engine/backend/sdl/sdl_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/storage/assets.h"
-#include "engine/storage/data_folder.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/ui_builder.h"
 #include "png_shot.h"
@@ -29,7 +23,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::GameObject;
 
 GameObject* sprite(engine::World& w, const char* name, const char* key, engine::Vector3 at, float scale,
@@ -109,46 +102,15 @@ void buildMotionScene(engine::World& w) {
     cannon->fireRate = 0.35f;
 }
 
-class MotionShot : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        dir = fs::temp_directory_path() / ("quartet_motion_shot_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        engine::setDataFolderOverride(dir / "data");
-        oldRoot_ = engine::assets::root();
-        engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
-    }
-    void TearDown() override {
-        engine::assets::setRoot(oldRoot_);
-        engine::resetDataFolderOverride();
-        fs::remove_all(dir);
-    }
-    fs::path dir;
-
-private:
-    fs::path oldRoot_;
-};
+using MotionShot = shots::ShotTest;
 
 TEST_F(MotionShot, DecorationsMoveSpawnAndFly) {
     engine::LogCapture logs;
     engine::World world;
     world.scenes().add(0, "Motion", buildMotionScene);
-    engine::SdlHostOptions o;
-    o.window.width = 450;
-    o.window.height = 800;
-    o.window.hidden = true;
-    o.assetsDir = QUARTET_SOURCE_ASSETS;
-    o.fixedStep = true;
-    o.maxFrames = 100;
-    o.screenshotPath = (dir / "shot.png").string();
-    ASSERT_EQ(engine::runWindowed(world, o, 0), 0);
-    if (const char* keep = std::getenv("QUARTET_SHOT_DIR"))
-        fs::copy_file(o.screenshotPath, fs::path(keep) / "motion_components.png", fs::copy_options::overwrite_existing);
-    shots::Shot s = shots::readShot(o.screenshotPath, 2);
+    ASSERT_EQ(engine::runWindowed(world, window(450, 800, 100), 0), 0);
+    keep("motion_components.png");
+    shots::Shot s = shots::readShot(shot(), 2);
     EXPECT_GT(s.distinctColours, 60);
     EXPECT_EQ(s.magenta, 0);
     EXPECT_FALSE(logs.contains("using a placeholder"));

@@ -1,18 +1,12 @@
 // The paged scroll view with a notice over it, drawn by the SDL software renderer on the dummy video driver at
 // two window shapes. Set QUARTET_SHOT_DIR to keep the pictures.
-#include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/backend/sdl/sdl_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/storage/assets.h"
-#include "engine/storage/data_folder.h"
 #include "paged_view_fixture.h"
 #include "png_shot.h"
 #include "services/scene_audio.h"
@@ -20,8 +14,6 @@
 #include "shell/toast.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Turns to page 2 and shows a notice once the scene runs.
 class Tour : public engine::Component {
@@ -37,31 +29,7 @@ public:
     }
 };
 
-class PagedViewShot : public ::testing::TestWithParam<std::pair<int, int>> {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        auto [w, h] = GetParam();
-        dir = fs::temp_directory_path() /
-              ("quartet_pages_shot_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        engine::setDataFolderOverride(dir / "data");
-        oldRoot_ = engine::assets::root();
-        engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
-    }
-    void TearDown() override {
-        engine::assets::setRoot(oldRoot_);
-        engine::resetDataFolderOverride();
-        fs::remove_all(dir);
-    }
-    fs::path dir;
-
-private:
-    fs::path oldRoot_;
-};
+class PagedViewShot : public shots::ShotTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(PagedViewShot, DrawsThePagesTheDotsAndANotice) {
     auto [width, height] = GetParam();
@@ -75,20 +43,9 @@ TEST_P(PagedViewShot, DrawsThePagesTheDotsAndANotice) {
         w.instantiate(Toast::kTemplate);
         w.createObject("Tour")->addComponent<Tour>()->snap = snap;
     });
-    engine::SdlHostOptions o;
-    o.window.width = width;
-    o.window.height = height;
-    o.window.hidden = true;
-    o.assetsDir = QUARTET_SOURCE_ASSETS;
-    o.fixedStep = true;
-    o.maxFrames = 150;
-    o.screenshotPath = (dir / "shot.png").string();
-    ASSERT_EQ(engine::runWindowed(world, o, 0), 0);
-    if (const char* keep = std::getenv("QUARTET_SHOT_DIR"))
-        fs::copy_file(o.screenshotPath,
-                      fs::path(keep) / ("paged_view_" + std::to_string(width) + "x" + std::to_string(height) + ".png"),
-                      fs::copy_options::overwrite_existing);
-    shots::Shot s = shots::readShot(o.screenshotPath, 2);
+    ASSERT_EQ(engine::runWindowed(world, window(width, height, 150), 0), 0);
+    keep("paged_view_" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+    shots::Shot s = shots::readShot(shot(), 2);
     EXPECT_EQ(s.width, width);
     EXPECT_GT(s.distinctColours, 60);
     EXPECT_EQ(s.magenta, 0);

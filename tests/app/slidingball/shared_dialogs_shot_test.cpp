@@ -1,18 +1,12 @@
 // The shared level-game dialogs over a dimmed scene, drawn by the SDL software renderer on the dummy video
 // driver. Set QUARTET_SHOT_DIR to keep the pictures.
-#include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/backend/sdl/sdl_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/storage/assets.h"
-#include "engine/storage/data_folder.h"
 #include "engine/ui/ui_builder.h"
 #include "sdk/ads/ad_network.h"
 #include "services/ad_helper.h"
@@ -27,8 +21,6 @@
 #include "png_shot.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct DialogShotCase {
     const char* name;
@@ -50,33 +42,18 @@ public:
     }
 };
 
-class SharedDialogShot : public ::testing::TestWithParam<DialogShotCase> {
+class SharedDialogShot : public shots::ShotTest, public ::testing::WithParamInterface<DialogShotCase> {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        dir = fs::temp_directory_path() / (std::string("quartet_dialog_shot_") + GetParam().name + "_" +
-                                           std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        engine::setDataFolderOverride(dir / "data");
-        oldRoot_ = engine::assets::root();
-        engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
+        ShotTest::SetUp();
         PrefsCipher::ForgetCachedKey();
     }
     void TearDown() override {
         PrefsCipher::ForgetCachedKey();
-        engine::assets::setRoot(oldRoot_);
-        engine::resetDataFolderOverride();
-        fs::remove_all(dir);
+        ShotTest::TearDown();
     }
-    fs::path dir;
     sdk::AdNetwork network;
     sdk::AdNetwork::Scope scope{network};
-
-private:
-    fs::path oldRoot_;
 };
 
 TEST_P(SharedDialogShot, DrawsTheDialogOverTheDimmedScene) {
@@ -104,19 +81,9 @@ TEST_P(SharedDialogShot, DrawsTheDialogOverTheDimmedScene) {
         auto* open = w.createObject("Open")->addComponent<OpenOnStart>();
         open->id = k.id;
     });
-    engine::SdlHostOptions o;
-    o.window.width = 450;
-    o.window.height = 800;
-    o.window.hidden = true;
-    o.assetsDir = QUARTET_SOURCE_ASSETS;
-    o.fixedStep = true;
-    o.maxFrames = 60;
-    o.screenshotPath = (dir / "shot.png").string();
-    ASSERT_EQ(engine::runWindowed(world, o, 0), 0);
-    if (const char* keep = std::getenv("QUARTET_SHOT_DIR"))
-        fs::copy_file(o.screenshotPath, fs::path(keep) / (std::string("dialog_") + k.name + ".png"),
-                      fs::copy_options::overwrite_existing);
-    shots::Shot s = shots::readShot(o.screenshotPath, 2);
+    ASSERT_EQ(engine::runWindowed(world, window(450, 800, 60), 0), 0);
+    keep(std::string("dialog_") + k.name + ".png");
+    shots::Shot s = shots::readShot(shot(), 2);
     EXPECT_EQ(s.width, 450);
     EXPECT_GT(s.distinctColours, 60);
     EXPECT_EQ(s.magenta, 0);
