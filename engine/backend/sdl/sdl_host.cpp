@@ -33,6 +33,7 @@ SdlHost::~SdlHost() {
 void SdlHost::attach(World& world) {
     world_ = &world;
     world.setService<RenderContext>(&context_);
+    world.setService<ScreenCapture>(&capture_);
     world.setService<Platform>(window_.get());
     world.setService<ImageDecoder>(&imageDecoder_);
     Input::of(world);  // the world's InputSink from the first event on, keys and pointer alike
@@ -54,6 +55,7 @@ void SdlHost::attach(World& world) {
 void SdlHost::detach() {
     if (!world_) return;
     if (world_->service<RenderContext>() == &context_) world_->setService<RenderContext>(nullptr);
+    if (world_->service<ScreenCapture>() == &capture_) world_->setService<ScreenCapture>(nullptr);
     if (world_->service<Platform>() == window_.get()) world_->setService<Platform>(nullptr);
     if (world_->service<ImageDecoder>() == &imageDecoder_) world_->setService<ImageDecoder>(nullptr);
     onFrame = nullptr;
@@ -126,6 +128,11 @@ bool SdlHost::step(float realDt) {
         ++framesPresented_;
     } else {
         ++unchangedFrames_;
+    }
+    for (ScreenCapture::Request& r : capture_.take()) {
+        const bool written = renderer_->capture(r);
+        if (r.done) r.done(written);
+        forceRedraw_ = true;  // the capture drew into the back buffer
     }
     ++framesRun_;
     return !quit_;

@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/sdl_window.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_context.h"
+#include "engine/render/screen_capture.h"
 
 namespace engine {
 
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::vector<PlatformEvent> events_;
     RenderContext context_;
+    ScreenCapture capture_;  // the app's requests, taken after each frame
     SdlImageDecoder imageDecoder_;
     DrawList last_;
     Color lastClear_;

@@ -542,21 +542,46 @@ void SdlRenderer::applyClip() {
     SDL_RenderSetClipRect(renderer_, &c);
 }
 
-bool SdlRenderer::screenshot(const std::string& path) {
+bool SdlRenderer::screenshot(const std::string& path) { return capture({path, 1, std::nullopt, {}}); }
+
+bool SdlRenderer::capture(const ScreenCapture::Request& request) {
+    const std::string& path = request.path;
     beginFrame(lastClear_);
     draw(last_);
     PixelSize size = outputSize();
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_Rect area{0, 0, size.width, size.height};
+    if (request.area) {
+        // Clipped to the frame, so a rectangle partly off screen reads only what is there.
+        const int x0 = std::clamp(request.area->x, 0, size.width), y0 = std::clamp(request.area->y, 0, size.height);
+        const int x1 = std::clamp(request.area->x + request.area->width, 0, size.width);
+        const int y1 = std::clamp(request.area->y + request.area->height, 0, size.height);
+        area = {x0, y0, x1 - x0, y1 - y0};
+    }
+    if (area.w <= 0 || area.h <= 0) {
+        logError("screenshot " + path + ": nothing to capture");
+        return false;
+    }
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 24, SDL_PIXELFORMAT_RGB24);
     if (!surf) {
         logError(std::string("screenshot: ") + SDL_GetError());
         return false;
     }
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surf->pixels, surf->pitch) == 0;
+    bool ok = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGB24, surf->pixels, surf->pitch) == 0;
     if (!ok) logError(std::string("screenshot: cannot read pixels: ") + SDL_GetError());
-    if (ok && IMG_SavePNG(surf, path.c_str()) != 0) {
+    SDL_Surface* out = surf;
+    if (ok && !request.area && request.scale > 0 && request.scale != 1) {
+        const int w = std::max(1, int(float(area.w) * request.scale)), h = std::max(1, int(float(area.h) * request.scale));
+        out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+        if (!out || SDL_BlitScaled(surf, nullptr, out, nullptr) != 0) {
+            logError(std::string("screenshot: cannot scale: ") + SDL_GetError());
+            ok = false;
+        }
+    }
+    if (ok && IMG_SavePNG(out, path.c_str()) != 0) {
         logError("screenshot " + path + ": " + IMG_GetError());
         ok = false;
     }
+    if (out && out != surf) SDL_FreeSurface(out);
     SDL_FreeSurface(surf);
     if (ok) logInfo("screenshot written to " + path);
     return ok;

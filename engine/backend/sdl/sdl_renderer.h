@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/lru_cache.h"
 #include "engine/backend/sdl/ttf_font_metrics.h"
 #include "engine/render/render_backend.h"
+#include "engine/render/screen_capture.h"
 
 namespace engine {
 
@@ -50,6 +51,8 @@ public:
     std::int64_t pixelsRedrawn() const { return pixelsRedrawn_; }
     // Redraws the last presented frame into the back buffer and writes it as PNG (no present).
     bool screenshot(const std::string& path) override;
+    // The same for a request of the app: the whole frame scaled, or a rectangle of it clipped to the frame.
+    bool capture(const ScreenCapture::Request& request);
     PixelSize outputSize() const override;
     FontMetrics& fontMetrics() override { return fonts_; }
 
