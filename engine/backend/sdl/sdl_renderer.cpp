@@ -126,6 +126,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, std::filesystem::path fontsDir, con
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (base_) SDL_DestroyTexture(base_);
     svgCache_.clear();
     textCache_.clear();
     for (auto& [s, t] : pngCache_)
@@ -141,6 +142,7 @@ PixelSize SdlRenderer::outputSize() const {
 
 void SdlRenderer::beginFrame(Color c) {
     lastClear_ = c;
+    presentWhole_ = true;
     rasterBudget_ = rasterBudgetPerFrame_;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -158,24 +160,42 @@ void SdlRenderer::submit(const DrawList& list) {
 void SdlRenderer::drawFrame(const DrawList& list, Color clear, const DrawList* previous) {
     const PixelSize size = outputSize();
     const SDL_Rect screen{0, 0, size.width, size.height};
-    bool partial = software_ && previous && clear == lastClear_;
+    const bool onScreen = software_ && previous && clear == lastClear_;
+    if (!onScreen || !(size == baseSize_)) baseLength_ = 0;
+    std::size_t head = 0;
+    if (onScreen) {
+        head = firstDifference(*previous, list);
+        // The layer holds the commands before baseLength_: valid while no frame changes one of them.
+        if (head < baseLength_) baseLength_ = 0;
+        // The same place changed twice running (a drag, an animation on top): keep what lies under it.
+        if (baseLength_ == 0 && head == lastHead_ && head > 0) buildBase(list, head, clear);
+    }
+    lastHead_ = onScreen ? head : 0;
+    bool partial = onScreen;
     std::vector<SDL_Rect> regions;
     if (partial) {
         std::int64_t total = 0;
-        for (const SDL_Rect& r : changedRegions(*previous, list)) {
+        for (const SDL_Rect& r : changedRegions(*previous, list, baseLength_)) {
             SDL_Rect on;
             if (!SDL_IntersectRect(&r, &screen, &on)) continue;
             regions.push_back(on);
             total += area(on);
         }
-        // Past half the window a plain redraw costs less than the bookkeeping.
-        partial = total * 2 < area(screen);
+        // A region draws only the layers under it, so even most of the window costs less than all of it; past
+        // three quarters the bookkeeping is not worth it.
+        partial = total * 4 < area(screen) * 3;
     }
     if (!partial) {
-        beginFrame(clear);
-        submit(list);
-        return;
+        if (baseLength_ > 0) {
+            regions.assign(1, screen);
+        } else {
+            beginFrame(clear);
+            submit(list);
+            return;
+        }
     }
+    presentWhole_ = !partial;
+    presentRects_ = regions;
     rasterBudget_ = rasterBudgetPerFrame_;
     pixelsRedrawn_ = pixelsDrawn_ = 0;
     for (const SDL_Rect& region : regions) {
@@ -183,13 +203,62 @@ void SdlRenderer::drawFrame(const DrawList& list, Color clear, const DrawList* p
         pixelsDrawn_ += area(region);
         clips_.clear();
         SDL_RenderSetClipRect(renderer_, &region);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, byte(clear.r), byte(clear.g), byte(clear.b), 255);
-        SDL_RenderFillRect(renderer_, &region);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        draw(list, &region);
+        if (baseLength_ > 0) {
+            SDL_RenderCopy(renderer_, base_, &region, &region);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, byte(clear.r), byte(clear.g), byte(clear.b), 255);
+            SDL_RenderFillRect(renderer_, &region);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+        draw(list, &region, baseLength_);
     }
     last_ = list;
+}
+
+std::size_t SdlRenderer::firstDifference(const DrawList& previous, const DrawList& next) {
+    const auto& pc = previous.commands();
+    const auto& nc = next.commands();
+    std::size_t i = 0;
+    while (i < pc.size() && i < nc.size() && sameCommand(previous, pc[i], next, nc[i])) ++i;
+    return i;
+}
+
+void SdlRenderer::buildBase(const DrawList& list, std::size_t head, Color clear) {
+    // Cut where no clip is open, so the commands after it start from a plain state.
+    std::size_t cut = 0;
+    int depth = 0;
+    const auto& cmds = list.commands();
+    for (std::size_t i = 0; i < head && i < cmds.size(); ++i) {
+        if (depth == 0) cut = i;
+        if (cmds[i].kind == DrawKind::PushClip) ++depth;
+        if (cmds[i].kind == DrawKind::PopClip) --depth;
+    }
+    if (depth == 0) cut = std::min(head, cmds.size());
+    if (cut == 0) return;
+    const PixelSize size = outputSize();
+    if (!base_ || !(size == baseSize_)) {
+        if (base_) SDL_DestroyTexture(base_);
+        // The window's own format, so drawing into it blends exactly as drawing on screen does.
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_RGB888;
+        base_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+        if (!base_) return;
+        SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);
+        baseSize_ = size;
+    }
+    if (SDL_SetRenderTarget(renderer_, base_) != 0) return;
+    const std::int64_t drawn = pixelsDrawn_;
+    rasterBudget_ = rasterBudgetPerFrame_;
+    approximated_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, byte(clear.r), byte(clear.g), byte(clear.b), 255);
+    SDL_RenderClear(renderer_);
+    draw(list, nullptr, 0, cut);
+    pixelsDrawn_ = drawn;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    // A sprite drawn from another raster size would stay so in the layer: keep none then.
+    baseLength_ = approximated_ ? 0 : cut;
 }
 
 bool SdlRenderer::copiedUnscaled(const QuadCommand& q) {
@@ -222,7 +291,7 @@ Rect SdlRenderer::bounds(const DrawList& list, const DrawCommand& c) {
     return {};
 }
 
-std::vector<SDL_Rect> SdlRenderer::changedRegions(const DrawList& previous, const DrawList& next) {
+std::vector<SDL_Rect> SdlRenderer::changedRegions(const DrawList& previous, const DrawList& next, std::size_t from) {
     const auto& pc = previous.commands();
     const auto& nc = next.commands();
     // A few rects, each the union of the changes that touch it, so two changes far apart (a dragged shape and
@@ -282,9 +351,11 @@ std::vector<SDL_Rect> SdlRenderer::changedRegions(const DrawList& previous, cons
     }
     // A scaled copy samples its source by where its clipped part starts: one that a rect cuts is redrawn whole,
     // so its pixels match a full redraw.
+    // Those under the kept layer come from it as they are.
     for (int pass = 0; pass < 8; ++pass) {
         bool grew = false;
-        for (const DrawCommand& c : nc) {
+        for (std::size_t i = from; i < nc.size(); ++i) {
+            const DrawCommand& c = nc[i];
             if (c.kind != DrawKind::Quad || copiedUnscaled(next.quad(c))) continue;
             Rect b = bounds(next, c);
             for (const Rect& d : dirty) {
@@ -302,9 +373,20 @@ std::vector<SDL_Rect> SdlRenderer::changedRegions(const DrawList& previous, cons
     return out;
 }
 
-void SdlRenderer::present() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::present() {
+    // A frame drawn in parts sends only those parts to the window; the rest of it is already there.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (software_ && !presentWhole_ && window) {
+        SDL_RenderFlush(renderer_);
+        if (!presentRects_.empty())
+            SDL_UpdateWindowSurfaceRects(window, presentRects_.data(), int(presentRects_.size()));
+        presentWhole_ = true;
+        return;
+    }
+    SDL_RenderPresent(renderer_);
+}
 
-void SdlRenderer::draw(const DrawList& list, const SDL_Rect* region) {
+void SdlRenderer::draw(const DrawList& list, const SDL_Rect* region, std::size_t begin, std::size_t end) {
     // Within a region: the region is the outermost clip, and draws wholly outside the current clip are skipped.
     const PixelSize size = outputSize();
     const SDL_Rect screen{0, 0, size.width, size.height};
@@ -313,7 +395,9 @@ void SdlRenderer::draw(const DrawList& list, const SDL_Rect* region) {
         clips_.push_back(*region);
         applyClip();
     }
-    for (const DrawCommand& c : list.commands()) {
+    const auto& cmds = list.commands();
+    for (std::size_t i = begin; i < cmds.size() && i < end; ++i) {
+        const DrawCommand& c = cmds[i];
         if (c.kind != DrawKind::PushClip && c.kind != DrawKind::PopClip) {
             // Nothing is drawn (nor rasterised) for what lands wholly off screen or outside its clip.
             SDL_Rect b = pixelRect(bounds(list, c), 1), in;
@@ -346,7 +430,10 @@ SDL_Texture* SdlRenderer::spriteTexture(const Sprite* s, int rw, int rh) {
     SvgKey key{s, std::clamp(rw, 1, 2048), std::clamp(rh, 1, 2048)};
     if (SvgRaster* r = svgCache_.find(key)) return r->texture;
     if (rasterBudget_ <= 0) {
-        if (SDL_Texture* near = closestRaster(s, key.width, key.height)) return near;
+        if (SDL_Texture* near = closestRaster(s, key.width, key.height)) {
+            approximated_ = true;
+            return near;
+        }
     }
     --rasterBudget_;
     ++rasterisations_;

@@ -3,6 +3,7 @@
 // once, geometry through SDL_RenderGeometry, text through SDL_ttf textures cached per string, font and size.
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -49,6 +50,8 @@ public:
     // of the window it redrew.
     std::int64_t pixelsDrawn() const { return pixelsDrawn_; }
     std::int64_t pixelsRedrawn() const { return pixelsRedrawn_; }
+    // Commands at the start of the list that come from the kept layer (0: none kept).
+    std::size_t keptLayerLength() const { return baseLength_; }
     // Redraws the last presented frame into the back buffer and writes it as PNG (no present).
     bool screenshot(const std::string& path) override;
     // The same for a request of the app: the whole frame scaled, or a rectangle of it clipped to the frame.
@@ -80,11 +83,17 @@ private:
         }
     };
 
-    void draw(const DrawList& list, const SDL_Rect* region = nullptr);
+    // Commands [begin, end) of the list.
+    void draw(const DrawList& list, const SDL_Rect* region = nullptr, std::size_t begin = 0,
+              std::size_t end = SIZE_MAX);
+    static std::size_t firstDifference(const DrawList& previous, const DrawList& next);
+    // Draws the commands before head (cut back to where no clip is open) into the kept layer.
+    void buildBase(const DrawList& list, std::size_t head, Color clear);
     // Window pixels a command may touch (a superset); empty for a pop.
     Rect bounds(const DrawList& list, const DrawCommand& c);
-    // Where next differs from previous, as a few pixel rects (none: nowhere).
-    std::vector<SDL_Rect> changedRegions(const DrawList& previous, const DrawList& next);
+    // Where next differs from previous, as a few pixel rects (none: nowhere). Commands before `from` come
+    // from the kept layer.
+    std::vector<SDL_Rect> changedRegions(const DrawList& previous, const DrawList& next, std::size_t from);
     // A quad the software renderer draws as an unscaled copy, which gives the same pixels however clipped.
     static bool copiedUnscaled(const QuadCommand& q);
     SDL_Texture* spriteTexture(const Sprite* sprite, int rasterW, int rasterH);
@@ -118,6 +127,14 @@ private:
     int rasterisations_ = 0;
     std::int64_t pixelsDrawn_ = 0, pixelsRedrawn_ = 0;
     bool regionClip_ = false;
+    // The kept layer: the first baseLength_ commands of the list drawn once, while frames change only what lies
+    // above them.
+    SDL_Texture* base_ = nullptr;
+    PixelSize baseSize_{};
+    std::size_t baseLength_ = 0, lastHead_ = 0;
+    bool presentWhole_ = true;
+    bool approximated_ = false;  // a sprite was drawn from another raster size since buildBase began             // else only presentRects_ changed since the last present
+    std::vector<SDL_Rect> presentRects_;
 };
 
 }  // namespace engine

@@ -291,6 +291,32 @@ TEST_F(SdlRendererTest, RedrawingWhatChangedGivesTheSamePixelsAsAWholeFrame) {
         renderer->present();
         shown = std::move(next);
     }
+    // Only the topmost quad turns, frame after frame: what lies under it is drawn once and kept, also while
+    // the quad crosses the stretched panel; a change under it lets the kept layer go.
+    const float turns[] = {0.9f, 1.1f, 1.3f, 1.5f, 1.7f};
+    for (int i = 0; i < 6; ++i) {
+        const bool under = i == 5;
+        DrawList next = under ? scene(40, "99999", 1.7f) : scene(10, "99999", turns[i]);
+        if (!under) {
+            next.addQuad(blue, {Vector2{100.f + 25 * i, 330}, {200.f + 25 * i, 330}, {200.f + 25 * i, 430},
+                                {100.f + 25 * i, 430}});
+        }
+        renderer->drawFrame(next, clear, &shown);
+        renderer->present();
+        if (i >= 1 && !under) EXPECT_GT(renderer->keptLayerLength(), 0u) << i;
+        if (under) EXPECT_EQ(renderer->keptLayerLength(), 0u);
+        const auto partial = pixels();
+        // The screenshot draws the frame whole without touching what the renderer keeps.
+        frame(next, clear);
+        size_t differ = 0;
+        for (int y = 0; y < 800; ++y)
+            for (int x = 0; x < 450; ++x) {
+                const Uint8* p = &partial[size_t(y * 450 + x) * 3];
+                differ += !(Rgb{p[0], p[1], p[2]} == at(x, y));
+            }
+        EXPECT_EQ(differ, 0u) << "frame " << i << " on top";
+        shown = std::move(next);
+    }
 }
 
 TEST(TtfFontMetrics, MeasuresTheShippedFont) {
