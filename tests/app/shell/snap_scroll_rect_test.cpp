@@ -256,6 +256,34 @@ TEST_F(PagedViewTest, NoPagesMeansNothingMoves) {
     EXPECT_TRUE(reported.empty());
 }
 
+// A vertical view counts its pages from the bottom (normalized 0); a flick reads the vertical velocity.
+TEST(VerticalPages, AFlickGoesTheWayTheFingerWent) {
+    engine::TestHost host;
+    engine::NullRenderBinding render{host.world(), {720, 1280, 320, {}}};
+    engine::Ref<SnapScrollRect> snap;
+    host.registerScene(0, "Pages", [&](engine::World& w) {
+        auto canvas = engine::ui::canvas(w, "Canvas", engine::ui::mainCamera(w, engine::Color::hex("#1d2340")));
+        auto view = engine::ui::scrollView(canvas, "Pages", engine::ui::ScrollAxis::Vertical).size(500, 600);
+        view.get<engine::ScrollRect>()->setElasticity(0.6f);
+        auto content = engine::ui::scrollContent(view).size(0, 1800);
+        for (int i = 0; i < 3; ++i)
+            engine::ui::node(content, "Page" + std::to_string(i)).anchors({0, 1}, {1, 1}).pivot({0.5f, 1})
+                .pos(0, -600.f * i).size(-40, 560).fill(engine::Color::hex("#3f4868"));
+        snap = view.add<SnapScrollRect>();
+        snap->InitPoints(3);
+    });
+    host.loadScene(0);
+    snap->SetPage(2);  // the top
+    host.step();
+    const engine::Vector2 centre = host.screenPointOf(host.find("Canvas/Pages"));
+    host.drag(centre, centre + engine::Vector2(0, 150), 4);  // the finger flicks up: the content moves up
+    host.advance(2);
+    EXPECT_EQ(snap->index, 1) << "toward the bottom page, not back to the top";
+    host.drag(centre, centre - engine::Vector2(0, 150), 4);
+    host.advance(2);
+    EXPECT_EQ(snap->index, 2);
+}
+
 // ---- ListLayout ----
 
 class LayoutHost : public engine::Component {};
