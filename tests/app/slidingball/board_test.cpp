@@ -157,6 +157,10 @@ TEST_F(BoardTest, TwoQuickDragsAtTheEmptyCellMoveOneTile) {
     host.pointerMove(a + (t - a) * 0.1f);
     host.pointerMove(a + (t - a) * 0.5f);
     ASSERT_TRUE(bend->IsSliding());
+    engine::PointerEventData other;
+    other.worldPosition = board()->tilesRegion->transform()->transformPoint(cellLocal({1, 1})).xy();
+    middle->OnBeginDrag(other);
+    EXPECT_FALSE(middle->isDragging) << "no drag begins while a slide is in flight";
     host.pointerUp(a + (t - a) * 0.5f);
     EXPECT_FALSE(middle->CanMove({0, -1})) << "the cell a slide heads for is taken";
     b->UndoMove();
