@@ -1,24 +1,17 @@
 // The board drawn by the real SDL software renderer on the dummy video driver: a shipped level mid-play and a
 // Star level with its ball run under way. Set QUARTET_SHOT_DIR to keep the pictures.
-#include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "board_fixture.h"
 #include "engine/backend/sdl/sdl_runner.h"
-#include "engine/storage/assets.h"
-#include "engine/storage/data_folder.h"
 #include "png_shot.h"
 #include "slidingball/ball_level_loader.h"
 #include "slidingball/level_check.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace RilvoBall;
 
 // Loads a level into the scene's board once the scene has started, then plays the first `slides` slides of
@@ -41,24 +34,8 @@ public:
     }
 };
 
-class BoardShot : public ::testing::TestWithParam<std::pair<int, int>> {
+class BoardShot : public shots::ShotTest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        auto [w, h] = GetParam();
-        dir = fs::temp_directory_path() /
-              ("quartet_ballboard_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        engine::setDataFolderOverride(dir / "data");
-        engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
-    }
-    void TearDown() override {
-        engine::resetDataFolderOverride();
-        fs::remove_all(dir);
-    }
     shots::Shot render(int level, int slides, int frames, const std::string& name) {
         engine::World world;
         world.scenes().add(0, "Board", [level, slides](engine::World& w) {
@@ -68,22 +45,10 @@ protected:
             p->slides = slides;
         });
         auto [w, h] = GetParam();
-        engine::SdlHostOptions o;
-        o.window.width = w;
-        o.window.height = h;
-        o.window.hidden = true;
-        o.assetsDir = QUARTET_SOURCE_ASSETS;
-        o.fixedStep = true;
-        o.maxFrames = frames;
-        o.screenshotPath = (dir / "shot.png").string();
-        EXPECT_EQ(engine::runWindowed(world, o, 0), 0);
-        if (const char* keep = std::getenv("QUARTET_SHOT_DIR"))
-            fs::copy_file(o.screenshotPath,
-                          fs::path(keep) / (name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png"),
-                          fs::copy_options::overwrite_existing);
-        return shots::readShot(o.screenshotPath);
+        EXPECT_EQ(engine::runWindowed(world, window(w, h, frames), 0), 0);
+        keep(name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+        return shots::readShot(shot());
     }
-    fs::path dir;
 };
 
 TEST_P(BoardShot, AShippedLevelMidPlayDrawsEveryTile) {
