@@ -1,7 +1,10 @@
 #include "sixsided/game_scene.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "shell/dialog_controller.h"
+#include "shell/dialog_overlay.h"
 #include "shell/dialog_templates.h"
 #include "shell/scene_buttons.h"
 #include "sixsided/complete_dialog.h"
@@ -87,12 +90,19 @@ void BuildGameScene(engine::World& world) {
     dialogs->baseDialogs[int(DialogType::YesNo)] = "YesNo";
     dialogs->baseDialogs[int(DialogType::Ok)] = "Ok";
     dialogs->baseDialogs[int(DialogType::LevelGift)] = GiftDialog::kTemplate;
+    Node overlayCanvas = engine::ui::canvas(world, "OverlayCanvas", nullptr, kDialogOverlaySortingOrder);
+    overlayCanvas.get<engine::CanvasScaler>()->setScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+    Node overlay = overlayCanvas.child("Overlay").stretch().fill(look::dim);
+    overlay.image()->setEnabled(false);
+    overlay.add<DialogOverlay>();
 
     // The tray plate sits under the tray cells.
     canvas.child("TrayPlate").pos(0, kTrayY + 13.7f).size(660, 330).sliced("sixsided/ui/tray_plate").raycastTarget(false);
     BoardRegionObjects board = BuildBoardRegion(canvas);
     board.board.pos(0, kBoardY);
     board.tray.pos(0, kTrayY);
+    // A hint is a see-through copy, never mistaken for a placed piece.
+    if (auto* hints = board.utils->hintPiecesTransform->getComponent<engine::CanvasGroup>()) hints->setAlpha(0.55f);
 
     engine::GameObject* go = world.createObject("MainController");
     go->addComponent<Pooler>()->objectPrefab = kHighlightTemplate;

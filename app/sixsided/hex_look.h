@@ -16,7 +16,7 @@ inline const engine::Color ink = engine::Color::hex("#fdfbf6");
 inline const engine::Color muted = engine::Color::hex("#c3bde6");
 inline const engine::Color honey = engine::Color::hex("#ffc83d");
 inline const engine::Color honeyDark = engine::Color::hex("#8a5a00");
-inline const engine::Color passedInk = engine::Color::hex("#fdfbf6");
+inline const engine::Color dim = engine::Color(0.06f, 0.05f, 0.12f, 0.66f);
 inline constexpr const char* kFont = "OpenSans-Bold";
 
 // A bold label that takes no touches.
