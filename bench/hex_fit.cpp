@@ -3,40 +3,17 @@
 // empty board and on one half covered.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "sixsided/game_level.h"
 #include "sixsided/model/board_cover.h"
 #include "sixsided/model/level_text.h"
+#include "hex_levels.h"
 
 namespace {
 
 using namespace HivoPuzzle;
 
-ParsedLevel LargestShippedLevel() {
-    ParsedLevel best;
-    size_t bestWork = 0;
-    for (int n = 1; n <= kShippedLevelCount; ++n) {
-        std::ifstream in(std::filesystem::path(QUARTET_SOURCE_ASSETS) / "HivoLevels" /
-                         ("Level_" + std::to_string(n) + ".json"));
-        std::stringstream s;
-        s << in.rdbuf();
-        auto file = ParseLevelFile(s.str());
-        if (!file) continue;
-        auto level = ParseLevel(file.value->positions, file.value->pieces);
-        if (!level) continue;
-        size_t tiles = 0;
-        for (auto& p : level.value->pieces) tiles += p.tiles.size();
-        const size_t work = level.value->BoardCells().size() * tiles;
-        if (work > bestWork) bestWork = work, best = std::move(*level.value);
-    }
-    return best;
-}
-
 void RunEveryPieceOverEveryCell(benchmark::State& state, bool halfCovered) {
-    const ParsedLevel level = LargestShippedLevel();
+    const ParsedLevel level = bench::LargestShippedLevel().level;
     if (level.pieces.empty()) return state.SkipWithError("no shipped level");
     BoardCover cover(level.BoardCells());
     if (halfCovered)

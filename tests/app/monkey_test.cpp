@@ -11,10 +11,14 @@
 #include <string>
 
 #include "app_scenes.h"
+#include "engine/backend/null/null_render_binding.h"
 #include "engine/backend/null/test_host.h"
 #include "engine/core/world.h"
 #include "engine/math/random.h"
+#include "engine/storage/assets.h"
 #include "shell/secure_prefs.h"
+#include "sixsided/level_state_prefs.h"
+#include "sixsided/puzzle_state.h"
 
 namespace {
 
@@ -116,4 +120,42 @@ TEST(Monkey, TheFallingBricksGameWithItsKeys) {
         host.step(5);
         EXPECT_EQ(engine::Time::frameCount(), frame + 5) << "round " << round;
     }
+}
+
+// The six-sided game with its shipped levels and every level open: the selection, then levels of each size,
+// with drags aimed from the tray up to the board as often as anywhere.
+TEST(Monkey, TheSixSidedSelectionAndLevels) {
+    const MonkeyRun run(1231, 1500);
+    SCOPED_TRACE(run.replay());
+    const std::string oldRoot = engine::assets::root().string();
+    engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
+    engine::TestHost host;
+    engine::NullRenderBinding render{host.world(), {720, 1280, 160, {}}};
+    registerAppScenes(host.world());
+    SecurePrefs::SetInt("unlocked_level_world_1", 251);
+    engine::Random rng(run.seed);
+    host.loadScene(2);
+    playRandomly(host, rng, run.events);
+    for (int level : {1, 37, 120, 249, 250}) {
+        HivoPuzzle::PuzzleState::currentLevel = level;
+        host.loadScene(3);
+        host.step(3);
+        for (int i = 0; i < run.events / 3; ++i) {
+            // Screen points have y up: the tray is low, the board above it.
+            const engine::Vector2 tray{rng.range(60.f, 660.f), rng.range(120.f, 420.f)};
+            const engine::Vector2 board{rng.range(60.f, 660.f), rng.range(600.f, 1100.f)};
+            host.drag(tray, board, rng.range(1, 10));
+            if (rng.range(0, 4) == 0) host.step(rng.range(1, 40));
+        }
+        playRandomly(host, rng, run.events / 3);
+        const auto frame = engine::Time::frameCount();
+        host.step(5);
+        EXPECT_EQ(engine::Time::frameCount(), frame + 5) << "level " << level;
+    }
+    // The aimed drags placed pieces: the moves counters hold more than the screens' starts.
+    int moves = 0;
+    for (int level : {1, 37, 120, 249, 250}) moves += HivoPuzzle::LevelStatePrefs::GetPlayCount(1, level);
+    EXPECT_GT(moves, 10);
+    HivoPuzzle::PuzzleState::Reset();
+    engine::assets::setRoot(oldRoot);
 }

@@ -3,7 +3,6 @@
 // and the complete dialog. Set QUARTET_SHOT_DIR to keep the pictures.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -84,14 +83,9 @@ public:
 class HexGameShot : public ::testing::TestWithParam<ShotCase> {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        dir = fs::temp_directory_path() / (std::string("quartet_hex_shot_") + GetParam().name + "_" +
-                                           std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        engine::setDataFolderOverride(dir / "data");
+        std::string why;
+        if (!shots::StartDummyVideo(why)) GTEST_SKIP() << "no SDL video: " << why;
+        dir = shots::FreshShotDir(std::string("quartet_hex_shot_") + GetParam().name);
         oldRoot_ = engine::assets::root();
         engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
         PrefsCipher::ForgetCachedKey();
