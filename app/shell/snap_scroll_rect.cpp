@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "services/sound.h"
 #include "shell/delayed_call.h"
+#include "shell/dialog_controller.h"
 
 int FlickTargetPage(const std::vector<float>& points, int index, float p, int f) {
     const int n = int(points.size());
@@ -122,7 +123,8 @@ void SnapScrollRect::scaleItems(bool tween) {
 }
 
 void SnapScrollRect::Update() {
-    if (arrowKeys && !points.empty()) {
+    // Keys and the wheel are for the screen in front: not while a dialog covers it.
+    if (arrowKeys && !points.empty() && !DialogController::IsDialogShowing()) {
         const bool h = horizontalView();
         if (engine::Input::getKeyDown(h ? engine::Key::Right : engine::Key::Down)) NextPage();
         if (engine::Input::getKeyDown(h ? engine::Key::Left : engine::Key::Up)) PreviousPage();

@@ -4,7 +4,8 @@
 // first page beyond the position in the flick's direction, or the page it started on when still within a
 // fifth of a page of it. It moves the page indicators, the page label and, with scaleItem, enlarges the
 // current page's item. The glide is exponential: each frame covers elasticity x speed x dt of the rest.
-// The arrow keys (left/right, or up/down for a vertical view) and the mouse wheel turn pages, one a frame.
+// The arrow keys (left/right, or up/down for a vertical view) and the mouse wheel turn pages, one a frame,
+// while no dialog is showing.
 #include <string>
 #include <vector>
 

@@ -17,7 +17,10 @@
 #include "paged_view_fixture.h"
 #include "services/scene_audio.h"
 #include "services/sound_bank.h"
+#include "shell/dialog_controller.h"
+#include "shell/dialog_templates.h"
 #include "shell/list_layout.h"
+#include "shell/prefs_cipher.h"
 #include "shell/scroll_view_content.h"
 
 namespace {
@@ -61,10 +64,15 @@ TEST(PageRules, TapToPage) {
 class PagedViewTest : public ::testing::Test {
 protected:
     PagedViewTest() {
+        PrefsCipher::ForgetCachedKey();
         oldRoot_ = engine::assets::root();
         engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
+        DialogTemplates::Register(host.world());
         host.registerScene(0, "Pages", [this](engine::World& w) {
             buildSceneAudio(w, SoundBank::kHomeMusic);
+            auto* dialogs = w.createObject("Dialogs")->addComponent<DialogController>();
+            dialogs->baseDialogs.assign(16, "");
+            dialogs->baseDialogs[size_t(DialogType::Ok)] = "Ok";
             snap = paged_view::build(w, engine::ui::mainCamera(w, engine::Color::hex("#1d2340")));
             snap->onPageChanged.add([this](int page) { reported.push_back(page); });
         });
@@ -73,7 +81,10 @@ protected:
         host.step();
         reported.clear();
     }
-    ~PagedViewTest() override { engine::assets::setRoot(oldRoot_); }
+    ~PagedViewTest() override {
+        engine::assets::setRoot(oldRoot_);
+        PrefsCipher::ForgetCachedKey();
+    }
 
     float position() { return snap->scrollRect->horizontalNormalizedPosition(); }
     std::string label() { return snap->tabName->text(); }
@@ -190,6 +201,12 @@ TEST_F(PagedViewTest, ArrowKeysTurnPages) {
     snap->arrowKeys = false;
     host.pressKey(engine::Key::Right);
     EXPECT_EQ(snap->index, 1);
+    snap->arrowKeys = true;
+    ASSERT_TRUE(DialogController::instance->ShowOkDialog("Note", "Over the pages", {}, DialogShow::STACK));
+    host.pressKey(engine::Key::Right);
+    host.feed(engine::PlatformEvent::wheel({0, -1}));
+    host.step();
+    EXPECT_EQ(snap->index, 1) << "not behind a dialog";
 }
 
 TEST_F(PagedViewTest, TheWheelTurnsOnePageAStepBurstOrNot) {
