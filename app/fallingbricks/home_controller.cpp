@@ -16,6 +16,7 @@
 #include "services/scene_audio.h"
 #include "services/sound.h"
 #include "services/sound_bank.h"
+#include "shell/delayed_call.h"
 #include "shell/screen_fader.h"
 
 using engine::Color;
@@ -85,6 +86,12 @@ void SelectLevelController::OnStart() {
     world = std::clamp(WorldLevelPrefs::GetUnlockedWorld(), 1, BlockGameTables::NUM_WORLD);
     UpdateInfor();
     UpdateTotalStar();
+    if (levelMissing && notice) {
+        levelMissing = false;
+        notice->setActive(true);
+        engine::Ref<engine::GameObject> n = notice;
+        DelayedCall::Schedule(this, kNoticeSeconds, [n] { if (n) n->setActive(false); });
+    }
 }
 
 void SelectLevelController::OnPrevWorld() {
@@ -282,6 +289,10 @@ void buildLevels(engine::World& w) {
                       .sliced("fallingbricks/banner").raycastTarget(false).active(false);
     sel->collectTxt = label(locked, "collectTxt", "Collect 30", 40).stretch(0, 0, 0, 10).text();
     sel->lockedContent = locked.go();
+    Node notice = content.child("Notice").pos(0, 300).size(600, 90).sliced("fallingbricks/banner")
+                      .raycastTarget(false).active(false);
+    label(notice, "Text", "That level could not be opened.", 30).stretch(16, 0, 16, 10).bestFit(20, 30);
+    sel->notice = notice.go();
     button(content, "Play", "PLAY", "shell/dialog_button_yes", 0, -440, 380, 124, sel,
            [ref] { if (ref) ref->OnPlayClick(); });
     button(content, "Back", "BACK", "shell/dialog_button_no", 0, -580, 300, 100, sel,

@@ -32,6 +32,10 @@ protected:
 
 class SelectLevelController : public BaseController {
 public:
+    // Set by a game that could not open its level: the level selection tells the player once.
+    static inline bool levelMissing = false;
+    static constexpr float kNoticeSeconds = 3;
+
     SelectLevelController() {
         sceneName = "DrobixLevels";
         music = MusicType::MainMusic;
@@ -44,6 +48,7 @@ public:
     int world = 1;
     engine::Ref<engine::GameObject> levelContent;
     engine::GameObject* (*levelButtonPrefab)(engine::GameObject* parent) = nullptr;
+    engine::Ref<engine::GameObject> notice;
 
     void OnPrevWorld();
     void OnNextWorld();

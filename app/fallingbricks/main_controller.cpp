@@ -14,6 +14,7 @@
 #include "fallingbricks/continue_dialog.h"
 #include "fallingbricks/game_mode.h"
 #include "fallingbricks/game_routes.h"
+#include "fallingbricks/home_controller.h"
 #include "fallingbricks/world_level_prefs.h"
 #include "fallingbricks/drobix_scenes.h"
 #include "fallingbricks/end_game_panel.h"
@@ -83,6 +84,7 @@ void MainController::OnStart() {
         SetUpClassic();
     } else if (!SetUpChallenge()) {
         gameState = GameState::ENDGAME;
+        SelectLevelController::levelMissing = true;
         GameRoutes::Load(GameRoutes::Call::LevelMissing);
         return;
     }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/render/key.h"
+#include "engine/storage/assets.h"
 #include "fallingbricks/block_game_settings.h"
 #include "fallingbricks/block_game_tables.h"
 #include "fallingbricks/continue_dialog.h"
@@ -188,6 +189,37 @@ TEST_F(ChallengeTest, ClosingTheOfferByTheBackKeyDeclinesIt) {
     host.advance(2);
     EXPECT_EQ(played("end_game"), 1);
     EXPECT_FALSE(mc()->endGamePanel->nextBtn->activeSelf());
+}
+
+TEST_F(ChallengeTest, AContinueThatCannotBePaidAnyMoreIsNoContinue) {
+    CoinWallet::SetCoins(10);
+    startLevel(1, 1);
+    mc()->timeLimit = mc()->passTime + 0.5f;
+    ASSERT_TRUE(stepUntil([&] { return offer() != nullptr; }, 3));
+    host.step(20);
+    CoinWallet::SetCoins(1);  // spent elsewhere while the offer was up
+    ASSERT_TRUE(host.tap(offer()->gameObject()->find("Panel/Yes")));
+    host.step(5);
+    EXPECT_EQ(mc()->gameState, GameState::ENDGAME);
+    EXPECT_EQ(mc()->continueCount, 0);
+    EXPECT_EQ(CoinWallet::GetCoins(), 1);
+}
+
+TEST_F(ChallengeTest, WithNoLevelToOpenThePlayerIsBackOnTheLevelSelectionAndTold) {
+    const auto empty = host.dataDir() / "no_levels";
+    std::filesystem::create_directories(empty / "sprites");
+    engine::assets::setRoot(empty);
+    BlockGameSettings::SetGameMode(1);
+    host.loadScene(Drobix::Scenes::kGame);
+    host.step(3);
+    EXPECT_EQ(host.world().activeSceneIndex(), Drobix::Scenes::kLevelSelection);
+    EXPECT_TRUE(host.logs().contains("nor the first one"));
+    engine::GameObject* notice = host.find("Canvas/Content/Notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->activeSelf());
+    host.advance(3.5f);
+    EXPECT_FALSE(notice->activeSelf());
+    engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
 }
 
 TEST_F(ChallengeTest, AChallengeLeavesASuspendedClassicGameAlone) {
