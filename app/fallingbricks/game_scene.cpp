@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/ui_builder.h"
 #include "fallingbricks/brick.h"
+#include "fallingbricks/bricks_look.h"
 #include "fallingbricks/destroy_part.h"
 #include "fallingbricks/drobix_scenes.h"
 #include "fallingbricks/end_game_panel.h"
@@ -24,16 +25,7 @@ namespace Drobix {
 
 namespace {
 
-// Text and layers in the falling-bricks palette (assets/fallingbricks_palette.json).
-namespace palette {
-const Color base = Color::hex("#161a33");
-const Color ink = Color::hex("#fdfbf6");
-const Color muted = Color::hex("#a9b0d6");
-const Color accent = Color::hex("#f7d046");
-const Color dim = Color(0.05f, 0.06f, 0.13f, 0.72f);
-}  // namespace palette
-
-constexpr const char* kFont = "OpenSans-Bold";
+namespace palette = Look;
 constexpr float kCell = Brick::BRICK_SIZE;
 constexpr float kFieldW = kCell * Rules::NUM_COL;
 constexpr float kFieldH = kCell * Rules::kEndRow;
@@ -44,7 +36,7 @@ const std::array<const char*, 9> kCellSprites{
     "fallingbricks/cell_yellow", "fallingbricks/cell_light",  "fallingbricks/cell_level"};
 
 Node label(Node parent, std::string name, const std::string& s, float size, Color c = palette::ink) {
-    return parent.child(std::move(name)).text(s, size, c).font(kFont).noWrap().raycastTarget(false);
+    return Look::Label(parent, std::move(name), s, size, c);
 }
 
 // A cell: bottom-left on its grid square, the picture and the frame centred on it.
@@ -205,13 +197,7 @@ void buildEnd(Node root, MainController* mc) {
 }  // namespace
 
 engine::GameObject* BuildGameScene(engine::World& world) {
-    ScreenFader::Ensure(world);
-    buildSceneAudio(world, SoundBank::kFallingBricksMusic);
-    engine::Camera* cam = engine::ui::mainCamera(world, palette::base);
-    Node canvas = engine::ui::canvas(world, "Canvas", cam);
-    canvas.get<engine::CanvasScaler>()->setScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
-    canvas.child("Backdrop").stretch().fill(palette::base);
-    Node content = canvas.child(kContent).size(720, 1280);
+    Node content = Look::Screen(world);
 
     auto* mc = content.add<MainController>();
     mc->brickPrefab = makeBrick;

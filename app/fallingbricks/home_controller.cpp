@@ -10,6 +10,7 @@
 #include "engine/ui/ui_builder.h"
 #include "fallingbricks/block_game_settings.h"
 #include "fallingbricks/block_game_tables.h"
+#include "fallingbricks/bricks_look.h"
 #include "fallingbricks/drobix_scenes.h"
 #include "fallingbricks/game_routes.h"
 #include "fallingbricks/world_level_prefs.h"
@@ -174,24 +175,14 @@ void LevelButton::OnClick() {
 
 namespace {
 
-const Color kBase = Color::hex("#161a33");
-const Color kInk = Color::hex("#fdfbf6");
-const Color kMuted = Color::hex("#a9b0d6");
-const Color kAccent = Color::hex("#f7d046");
-constexpr const char* kFont = "OpenSans-Bold";
+const Color kInk = Look::ink;
+const Color kMuted = Look::muted;
+const Color kAccent = Look::accent;
 
-Node screen(engine::World& world) {
-    ScreenFader::Ensure(world);
-    buildSceneAudio(world, SoundBank::kFallingBricksMusic);
-    engine::Camera* cam = engine::ui::mainCamera(world, kBase);
-    Node canvas = engine::ui::canvas(world, "Canvas", cam);
-    canvas.get<engine::CanvasScaler>()->setScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
-    canvas.child("Backdrop").stretch().fill(kBase);
-    return canvas.child("Content").size(720, 1280);
-}
+Node screen(engine::World& world) { return Look::Screen(world); }
 
 Node label(Node parent, std::string name, const std::string& s, float size, Color c = kInk) {
-    return parent.child(std::move(name)).text(s, size, c).font(kFont).noWrap().raycastTarget(false);
+    return Look::Label(parent, std::move(name), s, size, c);
 }
 
 template <class F>

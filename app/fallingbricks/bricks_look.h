@@ -1,0 +1,25 @@
+#pragma once
+// The look every falling-bricks screen shares: the palette (assets/fallingbricks_palette.json), the scene's
+// frame (fader, audio, camera, a canvas that fits 720 x 1280 in any window) and its labels.
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/math/color.h"
+#include "engine/ui/ui_builder.h"
+
+namespace Drobix::Look {
+
+inline const engine::Color base = engine::Color::hex("#161a33");
+inline const engine::Color ink = engine::Color::hex("#fdfbf6");
+inline const engine::Color muted = engine::Color::hex("#a9b0d6");
+inline const engine::Color accent = engine::Color::hex("#f7d046");
+inline const engine::Color dim = engine::Color(0.05f, 0.06f, 0.13f, 0.72f);
+inline constexpr const char* kFont = "OpenSans-Bold";
+
+// The scene's fader, sound, music and camera, and the 720 x 1280 "Content" node on its canvas.
+engine::ui::Node Screen(engine::World& world);
+// A one-line bold label that takes no taps.
+engine::ui::Node Label(engine::ui::Node parent, std::string name, const std::string& text, float size,
+                       engine::Color color = ink);
+
+}  // namespace Drobix::Look
