@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/math/rect.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collider_registry.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -105,12 +106,26 @@ void PhysicsWorld2D::step(float dt) {
 
 void PhysicsWorld2D::findContacts() {
     std::vector<Collider2D*> colliders = ColliderRegistry::of(world_).live();
+    // Each collider's body and world box once per step; the exact test runs only where the boxes meet.
+    struct Entry {
+        Rigidbody2D* body;
+        Rect box;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(colliders.size());
+    for (Collider2D* c : colliders) {
+        Rect box = c->bounds();
+        constexpr float kSlack = 1e-4f;  // touching shapes count: keep boxes that only touch
+        entries.push_back({attachedBody(c), {box.x - kSlack, box.y - kSlack, box.width + 2 * kSlack,
+                                             box.height + 2 * kSlack}});
+    }
     std::vector<Pair> now;
     for (size_t i = 0; i < colliders.size(); ++i) {
-        Rigidbody2D* bi = attachedBody(colliders[i]);
+        Rigidbody2D* bi = entries[i].body;
         for (size_t j = i + 1; j < colliders.size(); ++j) {
-            Rigidbody2D* bj = attachedBody(colliders[j]);
+            Rigidbody2D* bj = entries[j].body;
             if ((!bi && !bj) || bi == bj) continue;
+            if (!entries[i].box.overlaps(entries[j].box)) continue;
             if (!colliders[i]->overlaps(*colliders[j])) continue;
             now.push_back({Ref<Collider2D>(colliders[i]), Ref<Collider2D>(colliders[j]),
                            colliders[i]->isTrigger || colliders[j]->isTrigger});
