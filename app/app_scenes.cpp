@@ -12,6 +12,7 @@
 #include "shell/home_screens.h"
 #include "shell/panel_screens.h"
 #include "shell/placeholder_scenes.h"
+#include "sixsided/editor/level_maker_scene.h"
 #include "sixsided/game_scene.h"
 #include "sixsided/hex_board_templates.h"
 #include "sixsided/level_select_scene.h"
@@ -23,6 +24,8 @@ void registerAppScenes(engine::World& world) {
     world.scenes().add(0, "Home", [](engine::World& w) { buildHomeScene(w); });
     world.scenes().add(2, "SixSidedLevels", [](engine::World& w) { HivoPuzzle::BuildLevelSelectScene(w); });
     world.scenes().add(3, "SixSidedGame", [](engine::World& w) { HivoPuzzle::BuildGameScene(w); });
+    world.scenes().add(HivoPuzzle::kLevelMakerScene, "SixSidedLevelMaker",
+                       [](engine::World& w) { HivoPuzzle::BuildLevelMakerScene(w); });
     world.scenes().add(RilvoBall::kLevelSelectionScene, "SlidingTileLevels",
                        [](engine::World& w) { RilvoBall::buildLevelSelectionScene(w); });
     Drobix::RegisterGameScene(world);
@@ -42,4 +45,5 @@ void registerAppScenes(engine::World& world) {
     HivoPuzzle::RegisterLevelSelectTemplates(world);
     Drobix::GamePause::RegisterTemplates(world);
     HivoPuzzle::RegisterGameTemplates(world);
+    HivoPuzzle::RegisterLevelMakerTemplates(world);
 }

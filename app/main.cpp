@@ -13,6 +13,7 @@
 #include "engine/storage/data_folder.h"
 #include "sdk/desktop_stand_ins.h"
 #include "app_scenes.h"
+#include "services/dev_asset_writer.h"
 #include "flag_values.h"
 
 namespace {
@@ -112,6 +113,8 @@ int main(int argc, char** argv) {
                                           std::to_string(window.window.height) + " window",
                        safeAreaText);
     engine::assets::setRoot(engine::assets::findRoot(argv[0], QUARTET_SOURCE_ASSETS));
+    // The level editors save into the source tree's assets, and only when the program reads those.
+    DevAssetWriter::EnableFor(engine::assets::root(), QUARTET_SOURCE_ASSETS);
     if (headless) return runHeadless(headlessOptions, standInOptions);
 
     if (!window.screenshotPath.empty() && window.maxFrames <= 0) window.maxFrames = 1;

@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "engine/core/log.h"
-#include "engine/storage/assets.h"
 #include "engine/storage/file_io.h"
 
 namespace fs = std::filesystem;
@@ -25,15 +24,26 @@ bool isWithin(const fs::path& folder, const fs::path& inside) {
 }
 }  // namespace
 
-fs::path DevAssetWriter::Root() { return rootOverride() ? *rootOverride() : engine::assets::root(); }
+fs::path DevAssetWriter::Root() { return rootOverride().value_or(fs::path()); }
 void DevAssetWriter::SetRoot(fs::path root) { rootOverride() = std::move(root); }
 void DevAssetWriter::ResetRoot() { rootOverride().reset(); }
+
+void DevAssetWriter::EnableFor(const fs::path& assetsRead, const fs::path& sourceAssets) {
+    std::error_code a;
+    if (!sourceAssets.empty() && fs::equivalent(assetsRead, sourceAssets, a) && !a) {
+        SetRoot(sourceAssets);
+        return;
+    }
+    ResetRoot();
+    engine::logInfo("asset writer: off (the assets read are not the source tree's); the level editors save nothing");
+}
 
 std::optional<fs::path> DevAssetWriter::Resolve(std::string_view relativePath) {
     auto refuse = [&](std::string_view why) -> std::optional<fs::path> {
         engine::logError("asset writer: refused \"" + std::string(relativePath) + "\": " + std::string(why));
         return std::nullopt;
     };
+    if (!rootOverride()) return refuse("the asset writer is off");
     if (relativePath.empty()) return refuse("empty path");
     if (relativePath.find('\\') != std::string_view::npos || relativePath.find('\0') != std::string_view::npos)
         return refuse("bad character");

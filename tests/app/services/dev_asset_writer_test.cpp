@@ -49,4 +49,16 @@ TEST_F(DevAssetWriterTest, RefusesEveryPathThatLeavesTheFolder) {
     EXPECT_TRUE(logs.contains("refused"));
 }
 
+TEST_F(DevAssetWriterTest, IsOnOnlyForTheSourceTreesOwnAssets) {
+    DevAssetWriter::ResetRoot();
+    EXPECT_FALSE(DevAssetWriter::Write("HivoLevels/Level_1.json", "x"));
+    EXPECT_TRUE(logs.contains("the asset writer is off"));
+    fs::create_directories(base / "installed");
+    DevAssetWriter::EnableFor(base / "installed", root);
+    EXPECT_FALSE(DevAssetWriter::Write("HivoLevels/Level_1.json", "x"));
+    DevAssetWriter::EnableFor(base / "assets/", root);
+    EXPECT_TRUE(DevAssetWriter::Write("HivoLevels/Level_1.json", "x"));
+    EXPECT_TRUE(fs::exists(root / "HivoLevels/Level_1.json"));
+}
+
 }  // namespace
