@@ -155,8 +155,9 @@ void Board::initHeader() {
 }
 
 void Board::refreshButtons() {
-    if (undoButton) undoButton->setInteractable(moves.CanUndo());
-    if (redoButton) redoButton->setInteractable(moves.CanRedo());
+    // A solved board takes no undo or redo, so neither looks live.
+    if (undoButton) undoButton->setInteractable(!complete && moves.CanUndo());
+    if (redoButton) redoButton->setInteractable(!complete && moves.CanRedo());
 }
 
 void Board::showMoves() {
@@ -205,6 +206,7 @@ void Board::OnMoveTileComplete(Tile* tile, Cell target) {
         BallProgress::SetBestMove(currentMove);
     }
     complete = true;
+    refreshButtons();
     MoveBall();
     onComplete.raise();
 }

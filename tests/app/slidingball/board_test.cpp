@@ -91,6 +91,7 @@ TEST_F(BoardTest, ADragPastAFifthOfACellSolvesAndTheBallRunsToTheGoal) {
     EXPECT_EQ(text(b->currentMoveText), "1");
     EXPECT_TRUE(b->IsComplete());
     EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(b->undoButton->interactable()) << "a solved board takes no undo";
     EXPECT_EQ(b->pathTiles.size(), 5u);
     EXPECT_EQ(text(b->bestMoveText), "1");
     EXPECT_EQ(host.settings().getInt("best_move_Classic_0_0", -9), 1);
