@@ -4,14 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <set>
-#include <string>
-
-#include "engine/storage/data_folder.h"
 
 namespace shots {
 
@@ -47,26 +42,6 @@ inline Shot readShot(const std::filesystem::path& file, int step = 3) {
     s.coveredFraction = total ? double(covered) / double(total) : 0;
     SDL_FreeSurface(rgb);
     return s;
-}
-
-// Selects SDL's dummy video driver; false (with SDL's reason in why) when it cannot start.
-inline bool StartDummyVideo(std::string& why) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        why = SDL_GetError();
-        return false;
-    }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
-}
-
-// An empty folder of this process under the temp folder for one picture, the data folder pointed into it.
-inline std::filesystem::path FreshShotDir(const std::string& name) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    engine::setDataFolderOverride(dir / "data");
-    return dir;
 }
 
 }  // namespace shots

@@ -4,8 +4,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app_scenes.h"
@@ -13,8 +11,6 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/pointer_event_data.h"
-#include "engine/storage/assets.h"
-#include "engine/storage/data_folder.h"
 #include "shell/prefs_cipher.h"
 #include "shell/secure_prefs.h"
 #include "sixsided/game_scene.h"
@@ -26,8 +22,6 @@
 
 namespace HivoPuzzle {
 namespace {
-
-namespace fs = std::filesystem;
 
 enum class Moment { Selection, MidPlay, Hint, Complete };
 
@@ -80,28 +74,18 @@ public:
     }
 };
 
-class HexGameShot : public ::testing::TestWithParam<ShotCase> {
+class HexGameShot : public shots::ShotTest, public ::testing::WithParamInterface<ShotCase> {
 protected:
     void SetUp() override {
-        std::string why;
-        if (!shots::StartDummyVideo(why)) GTEST_SKIP() << "no SDL video: " << why;
-        dir = shots::FreshShotDir(std::string("quartet_hex_shot_") + GetParam().name);
-        oldRoot_ = engine::assets::root();
-        engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
+        shots::ShotTest::SetUp();
         PrefsCipher::ForgetCachedKey();
         PuzzleState::Reset();
     }
     void TearDown() override {
         PuzzleState::Reset();
         PrefsCipher::ForgetCachedKey();
-        engine::assets::setRoot(oldRoot_);
-        engine::resetDataFolderOverride();
-        fs::remove_all(dir);
+        shots::ShotTest::TearDown();
     }
-    fs::path dir;
-
-private:
-    fs::path oldRoot_;
 };
 
 TEST_P(HexGameShot, DrawsTheScreenFinished) {
@@ -120,19 +104,10 @@ TEST_P(HexGameShot, DrawsTheScreenFinished) {
         BuildGameScene(w);
         w.createObject("Director")->addComponent<Director>()->moment = k.moment;
     });
-    engine::SdlHostOptions o;
-    o.window.width = k.width;
-    o.window.height = k.height;
-    o.window.hidden = true;
-    o.assetsDir = QUARTET_SOURCE_ASSETS;
-    o.fixedStep = true;
-    o.maxFrames = k.moment == Moment::Complete ? 170 : 60;
-    o.screenshotPath = (dir / "shot.png").string();
-    ASSERT_EQ(engine::runWindowed(world, o, kShotScene), 0);
-    if (const char* keep = std::getenv("QUARTET_SHOT_DIR"))
-        fs::copy_file(o.screenshotPath, fs::path(keep) / (std::string("hex_") + k.name + ".png"),
-                      fs::copy_options::overwrite_existing);
-    shots::Shot s = shots::readShot(o.screenshotPath, 2);
+    ASSERT_EQ(engine::runWindowed(world, window(k.width, k.height, k.moment == Moment::Complete ? 170 : 60), kShotScene),
+              0);
+    keep(std::string("hex_") + k.name + ".png");
+    shots::Shot s = shots::readShot(shot(), 2);
     EXPECT_EQ(s.width, k.width);
     EXPECT_GT(s.distinctColours, 40);
     EXPECT_EQ(s.magenta, 0);
