@@ -17,7 +17,8 @@ ListLayout& ListLayout::SetContent(engine::RectTransform* rect) {
 void ListLayout::Relayout() {
     engine::RectTransform* box = content.get();
     if (!box) {
-        engine::logWarning("ListLayout: no content to lay out");
+        if (!warned_) engine::logWarning("ListLayout: no content to lay out");
+        warned_ = true;
         return;
     }
     std::vector<engine::RectTransform*> shown;

@@ -44,4 +44,7 @@ public:
     void HideItems(const std::vector<int>& indexes);
     // The same after delay seconds (scaled), on the host; nothing when the host is gone or inactive.
     void HideItemsAfter(float delay, std::vector<int> indexes);
+
+private:
+    bool warned_ = false;
 };

@@ -14,7 +14,8 @@ void ScrollViewContent::OnPointerClick(engine::PointerEventData& e) {
     SnapScrollRect* snap = snapScroll.get();
     auto* rect = getComponent<engine::RectTransform>();
     if (!snap || !rect) {
-        engine::logWarning("ScrollViewContent on " + name() + ": no paged scroll view to move");
+        if (!warned_) engine::logWarning("ScrollViewContent on " + name() + ": no paged scroll view to move");
+        warned_ = true;
         return;
     }
     const engine::Vector3 local = transform()->inverseTransformPoint({e.worldPosition.x, e.worldPosition.y, 0});

@@ -14,4 +14,7 @@ public:
     // The page at local x (from the pivot) on a content width wide; 0 for an empty content.
     static int PageAt(float localX, float width, int numItems);
     void OnPointerClick(engine::PointerEventData& e) override;
+
+private:
+    bool warned_ = false;
 };

@@ -85,7 +85,8 @@ void Toast::ShowNext() {
     ToastMessage next = std::move(pendingMessages.front());
     pendingMessages.pop_front();
     engine::RectTransform* label = messageTransform.get();
-    if (!label) engine::logWarning("Toast: no message label; the bubble shows without text");
+    if (!label && !warned_) engine::logWarning("Toast: no message label; the bubble shows without text");
+    warned_ = warned_ || !label;
     TextUtils::SetText(label ? label->gameObject() : nullptr, next.message);
     // Next frame, once the label has measured its text.
     engine::Ref<Toast> self(this);

@@ -44,4 +44,5 @@ private:
     void ShowNext();
     void SetChildrenActive(bool on);
     engine::Animator* animator() const;
+    bool warned_ = false;
 };

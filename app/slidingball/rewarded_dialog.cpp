@@ -1,5 +1,6 @@
 #include "slidingball/rewarded_dialog.h"
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_builder.h"
 #include "services/ad_helper.h"
@@ -46,6 +47,8 @@ void RewardedDialog::Register(engine::World& world) { world.templates().add(kTem
 
 void RewardedDialog::Start() {
     Dialog::Start();
+    if (!statusText || !confirmButton || !confirmButtonImage)
+        engine::logWarning("RewardedDialog: its template lacks the status text or the confirm button");
     const Tavik::AdHelper* ads = Tavik::AdHelper::instance.get();
     showAvailability(ads && ads->IsRewardedAdReady());
 }

@@ -239,6 +239,15 @@ TEST_F(PagedViewTest, ATapOnTheContentGoesToThePageUnderTheFinger) {
     EXPECT_EQ(snap->index, 3);
 }
 
+TEST_F(PagedViewTest, ContentWithoutItsPagedViewLogsOnceAndIgnoresTaps) {
+    auto* tap = host.find("Canvas/Pages/Viewport/Content")->getComponent<ScrollViewContent>();
+    tap->snapScroll = nullptr;
+    ASSERT_TRUE(host.tap("Canvas/Pages/Viewport/Content/Page0/Card"));
+    ASSERT_TRUE(host.tap("Canvas/Pages/Viewport/Content/Page0/Card"));
+    EXPECT_EQ(host.logs().count("no paged scroll view to move"), 1);
+    EXPECT_EQ(snap->index, 0);
+}
+
 TEST_F(PagedViewTest, ADragTakesOverFromAGlide) {
     snap->MoveToPage(3);
     host.step(3);

@@ -120,6 +120,19 @@ TEST_F(ToastTest, AToastLeftBehindByASceneLoadIsGone) {
     host.advance(4);  // its timed calls died with it
 }
 
+TEST(ToastParts, ABareToastLogsItsMissingLabelOnceAndKeepsGoing) {
+    engine::TestHost host;
+    engine::Ref<Toast> bare;
+    host.registerScene(0, "Bare", [&](engine::World& w) { bare = w.createObject("Bare")->addComponent<Toast>(); });
+    host.loadScene(0);
+    bare->ShowMessage("one", 0.5f);
+    bare->ShowMessage("two", 0.5f);
+    host.advance(4);
+    EXPECT_EQ(host.logs().count("Toast: no message label"), 1);
+    EXPECT_FALSE(bare->isShowing);
+    EXPECT_TRUE(bare->pendingMessages.empty());
+}
+
 // ---- TimerText ----
 
 TEST(TimerTextFormat, ClockStylesByTheirSwitches) {

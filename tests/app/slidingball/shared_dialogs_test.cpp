@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/recording_audio_device.h"
 #include "engine/backend/null/null_render_binding.h"
@@ -212,6 +213,23 @@ TEST_F(SharedDialogsTest, WithoutTheAdsHelperTheQuestionSaysNoVideoIsThere) {
     RewardedDialog* d = open<RewardedDialog>(DialogType::RewardedConfirm);
     EXPECT_TRUE(part(d, "Status")->activeSelf());
     EXPECT_FALSE(d->confirmButton->interactable());
+}
+
+TEST_F(SharedDialogsTest, AQuestionBuiltWithoutItsPartsLogsAndStillCloses) {
+    host.world().templates().add("Test/BareQuestion", [](engine::World& w) {
+        engine::GameObject* go = w.createObject("BareQuestion");
+        go->addComponent<engine::Animator>(DialogAnimation::controller());
+        go->addComponent<RewardedDialog>();
+        return go;
+    });
+    start();
+    DialogController::instance->baseDialogs[size_t(DialogType::RewardedConfirm)] = "Test/BareQuestion";
+    engine::Ref<RewardedDialog> d = open<RewardedDialog>(DialogType::RewardedConfirm);
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(host.logs().contains("RewardedDialog: its template lacks"));
+    d->CancelClick();
+    host.advance(1);
+    EXPECT_FALSE(d);
 }
 
 // ---- The pause dialog ----
