@@ -128,8 +128,9 @@ void reportPixels(benchmark::State& state, std::int64_t drawn, std::int64_t redr
     state.counters["redrawn"] = double(redrawn) / frame;
 }
 
-// A shape of the tray lifted and moved over the board, one pointer move per frame.
-void BM_GameScreenDragFrame(benchmark::State& state) {
+// A shape of the tray lifted and moved over the board in a slow circle, one pointer move per frame (a few
+// pixels each); `whole` draws every frame whole, as a renderer that cannot keep the last frame (GL) does.
+void dragFrames(benchmark::State& state, bool whole) {
     App app(true);
     app.openClassic();
     GameObject* screen = GameController::instance ? GameController::instance->PeekWindow() : nullptr;
@@ -148,9 +149,9 @@ void BM_GameScreenDragFrame(benchmark::State& state) {
     }
     std::int64_t drawn = 0, redrawn = 0, frames = 0;
     for (auto _ : state) {
-        // A slow circle over the board: every frame moves the shape a few pixels.
         const float a = float(frames++) * 0.05f;
         app.pointer(PlatformEvent::Type::PointerMove, centre + Vector2{std::cos(a), std::sin(a)} * 120.f, true);
+        if (whole) app.host().invalidate();
         app.host().step(kStep);
         drawn += app.host().renderer().pixelsDrawn();
         redrawn += app.host().renderer().pixelsRedrawn();
@@ -159,33 +160,10 @@ void BM_GameScreenDragFrame(benchmark::State& state) {
     app.pointer(PlatformEvent::Type::PointerUp, centre, false);
     app.step();
 }
-BENCHMARK(BM_GameScreenDragFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The same frames drawn whole, as a renderer that cannot keep the last frame (GL) draws them.
-void BM_GameScreenDragFrameDrawnWhole(benchmark::State& state) {
-    App app(true);
-    app.openClassic();
-    GameObject* screen = GameController::instance ? GameController::instance->PeekWindow() : nullptr;
-    GameObject* tray = screen ? screen->find(GamePlayScreens::kTray) : nullptr;
-    if (!tray || tray->childCount() == 0) {
-        state.SkipWithError("no game screen");
-        return;
-    }
-    const Vector2 from = app.windowPointOf(tray->child(0));
-    app.pointer(PlatformEvent::Type::PointerDown, from, true);
-    app.step();
-    const Vector2 centre{kWidth * 0.5f, kHeight * 0.45f};
-    std::int64_t drawn = 0, redrawn = 0, frames = 0;
-    for (auto _ : state) {
-        const float a = float(frames++) * 0.05f;
-        app.pointer(PlatformEvent::Type::PointerMove, centre + Vector2{std::cos(a), std::sin(a)} * 120.f, true);
-        app.host().invalidate();
-        app.host().step(kStep);
-        drawn += app.host().renderer().pixelsDrawn();
-        redrawn += app.host().renderer().pixelsRedrawn();
-    }
-    reportPixels(state, drawn, redrawn);
-}
+void BM_GameScreenDragFrame(benchmark::State& state) { dragFrames(state, false); }
+void BM_GameScreenDragFrameDrawnWhole(benchmark::State& state) { dragFrames(state, true); }
+BENCHMARK(BM_GameScreenDragFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GameScreenDragFrameDrawnWhole)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The tutorial of a fresh install: its hand moves a shape over the board every frame.
