@@ -70,14 +70,18 @@ struct SdlAudioDevice::Impl {
         return true;
     }
 
-    void close() {
-        if (state != State::Open) return;
+    void freeSounds() {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         for (auto& [path, c] : chunks) Mix_FreeChunk(c);
         for (auto& [path, m] : tracks) Mix_FreeMusic(m);
         chunks.clear();
         tracks.clear();
+    }
+
+    void close() {
+        if (state != State::Open) return;
+        freeSounds();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -152,6 +156,13 @@ SdlAudioDevice::SdlAudioDevice() : impl_(std::make_unique<Impl>()) {}
 SdlAudioDevice::~SdlAudioDevice() { impl_->close(); }
 
 bool SdlAudioDevice::available() { return impl_->open(); }
+
+void SdlAudioDevice::releaseForExit() {
+    if (impl_->state != Impl::State::Open) return;
+    // With nothing left to play, the device mixes silence until the process ends.
+    impl_->freeSounds();
+    impl_->state = Impl::State::Unavailable;
+}
 
 bool SdlAudioDevice::load(const AudioClip& clip) {
     // An Ogg file is music: opening its stream is all the loading it needs.

@@ -18,6 +18,9 @@ public:
 
     // Opens the mixer if it is not open yet; false when there is no audio device.
     bool available();
+    // For a program about to exit: silences and frees every sound but leaves the device open, since closing it
+    // waits on the sound card's thread; the process's end closes it. Every call does nothing afterwards.
+    void releaseForExit();
 
     bool load(const AudioClip& clip) override;
     VoiceId play(const AudioClip& clip, float volume, bool loop) override;

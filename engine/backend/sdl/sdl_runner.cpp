@@ -42,6 +42,7 @@ int runWindowed(World& world, const SdlHostOptions& options, int scene,
         }
         if (!world.quitRequested()) world.quit();
         world.shutdown();
+        audio.releaseForExit();
     }
     // Quitting saved already: only what the teardown changed is left to write (or a file that refuses every save).
     if ((store.dirty() || store.readOnly()) && !store.save()) {
