@@ -149,6 +149,8 @@ double SdlHost::sleepUntilNextFrame(std::uint64_t frameStart) {
     double elapsed = double(SDL_GetPerformanceCounter() - frameStart) / freq;
     if (unchangedFrames_ >= kIdleAfterUnchangedFrames) {
         double due = nextWakeSeconds ? nextWakeSeconds() : 0.0;
+        // A run of a set number of frames keeps counting them while idle.
+        if (options_.maxFrames > 0) due = std::min(due, double(options_.idleTickSeconds));
         if (!(due > 0)) {
             // Something runs every frame although nothing shows: look again after the idle tick.
             int ms = int(std::ceil(std::max(0.0, options_.idleTickSeconds - elapsed) * 1000.0));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/input_sink.h"
@@ -247,6 +249,53 @@ TEST_F(SdlHostTest, FrameLimitWritesTheScreenshot) {
     EXPECT_EQ(n, 4);
     EXPECT_TRUE(std::filesystem::exists(path));
     std::filesystem::remove(path);
+}
+
+// A real-time loop over a world whose screen stands still: it sleeps until the timed call is due instead of
+// running frames, and the call still comes on time.
+TEST_F(SdlHostTest, AStillScreenSleepsUntilTheWorldsNextDeadline) {
+    SdlHostOptions o;
+    o.window.hidden = true;
+    o.assetsDir = QUARTET_SOURCE_ASSETS;
+    host.reset();
+    SdlHost h(o);
+    World world;
+    World::setCurrent(&world);
+    h.attach(world);
+    double firedAt = -1;
+    world.timedCalls().schedule(1, "later", 0.3f, 0, [&] {
+        firedAt = world.peekTime().time;
+        h.requestQuit();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(h.run(), 0);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(firedAt, 0.3 - 1e-3);
+    EXPECT_GE(took, 0.29);
+    EXPECT_LT(took, 2.0);
+    // A frame loop would have run about 18 frames by then, an idle tick 6.
+    EXPECT_LE(h.framesRun(), 5);
+    h.detach();
+    World::setCurrent(nullptr);
+}
+
+// A set number of frames ends even when nothing is due.
+TEST_F(SdlHostTest, AFrameLimitEndsARealTimeRunThatHasNothingToDo) {
+    SdlHostOptions o;
+    o.window.hidden = true;
+    o.assetsDir = QUARTET_SOURCE_ASSETS;
+    o.maxFrames = 8;
+    host.reset();
+    SdlHost h(o);
+    World world;
+    World::setCurrent(&world);
+    h.attach(world);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(h.run(), 0);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3.0);
+    EXPECT_EQ(h.framesRun(), 8);
+    h.detach();
+    World::setCurrent(nullptr);
 }
 
 }  // namespace
