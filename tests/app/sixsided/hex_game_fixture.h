@@ -9,6 +9,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <utility>
 #include <string>
 
 #include "app_scenes.h"
@@ -80,9 +81,9 @@ protected:
     Piece& piece(int id) { return *region().pieces.at(size_t(id)); }
     engine::Vector3 cellWorld(Cell c) { return region().BoardTileAt(c)->transform()->position(); }
 
-    // Presses the piece's centre tile and drags so that its centre tile ends over the cell (the lift included),
-    // then lets go; frames: the steps of the drag.
-    void dragTo(Piece& p, Cell c, int steps = 8, engine::Vector3 offset = {}) {
+    // Where a drag of the piece starts (its centre tile) and ends so that its centre tile comes over the cell
+    // (plus offset, in world units), the lift included.
+    std::pair<engine::Vector2, engine::Vector2> dragPoints(Piece& p, Cell c, engine::Vector3 offset = {}) {
         engine::Camera* camera = engine::Camera::main();
         const engine::Vector2 from = host.screenPointOf(p.tileCenter()->gameObject());
         const engine::Vector3 press = camera->screenToWorldPoint({from.x, from.y, 0});
@@ -92,7 +93,12 @@ protected:
         const float lift = press.y + Piece::kLift - lowest;
         const engine::Vector3 pointer = cellWorld(c) + offset - start + press - engine::Vector3{0, lift, 0};
         const engine::Vector3 to = camera->worldToScreenPoint(pointer);
-        host.drag(from, {to.x, to.y}, steps);
+        return {from, {to.x, to.y}};
+    }
+    // The player's drag of the piece onto the cell, let go at the end; steps: the moves of the drag.
+    void dragTo(Piece& p, Cell c, int steps = 8, engine::Vector3 offset = {}) {
+        auto [from, to] = dragPoints(p, c, offset);
+        host.drag(from, to, steps);
     }
     // The drag, then time for the landing.
     void place(Piece& p, Cell c) {

@@ -10,6 +10,7 @@
 #include "sdk/bridge/native_bridge.h"
 #include "shell/secure_prefs.h"
 #include "sixsided/complete_dialog.h"
+#include "sixsided/mono_utils.h"
 #include "sixsided/level_state_prefs.h"
 #include "sixsided/world_progress_prefs.h"
 #include "hex_game_fixture.h"
@@ -86,6 +87,32 @@ TEST_F(HexPlayTest, ThePieceLiftsAboveTheFingerAtFullSize) {
     host.pointerUp(at);
     host.advance(0.6f);
     EXPECT_EQ(pair.status, PieceStatus::OnBottom);
+}
+
+TEST_F(HexPlayTest, TheHighlightMarksTheCellsWhileThePieceFitsAndReusesItsMarkers) {
+    openLevel(1);
+    engine::GameObject* highlights = MonoUtils::instance->highlightsTransform.get();
+    auto lit = [&] {
+        int n = 0;
+        for (int i = 0; i < highlights->childCount(); ++i) n += highlights->child(i)->activeSelf();
+        return n;
+    };
+    for (int round = 0; round < 3; ++round) {
+        auto [from, to] = dragPoints(piece(0), {0, 0});
+        host.pointerDown(from);
+        host.pointerMove({from.x, from.y + 30});
+        EXPECT_EQ(lit(), 0) << "no fit over the tray";
+        host.pointerMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
+        host.pointerMove(to);
+        EXPECT_EQ(lit(), 2) << "one marker under each tile of the pair";
+        host.pointerUp(to);
+        EXPECT_EQ(lit(), 0) << "the release clears the highlight";
+        host.advance(0.6f);
+        ASSERT_EQ(piece(0).status, PieceStatus::OnBoard);
+        host.tap(host.screenPointOf(piece(0).tileCenter()->gameObject()));  // back to the tray
+        host.advance(0.6f);
+    }
+    EXPECT_LE(highlights->childCount(), 2) << "markers come from the pool";
 }
 
 TEST_F(HexPlayTest, ReplaySendsThePlacedPiecesBackAndTheLevelCanBePlayedAgain) {
