@@ -226,6 +226,29 @@ TEST_F(HexPlayTest, AMissingLevelSaysSoAndGoesBackToLevelSelection) {
     EXPECT_EQ(host.world().activeSceneIndex(), 2);
 }
 
+TEST_F(HexPlayTest, TheScreensAndTheInterstitialAreLogged) {
+    auto screens = [&] {
+        std::vector<std::string> out;
+        for (const sdk::AnalyticsEvent& e : analytics.events())
+            if (e.name == sdk::Analytics::kEventScreenView) out.push_back(*e.parameter(sdk::Analytics::kParameterScreenName));
+        return out;
+    };
+    host.loadScene(0);
+    host.step(3);
+    host.loadScene(2);
+    host.step(3);
+    EXPECT_EQ(screens().back(), "GamePlayLevelHivoSelect");
+    host.loadScene(3);
+    host.step(3);
+    EXPECT_EQ(screens().back(), "GamePlayLevelHivo");
+    engine::Prefs::SetInt("levelHivoPlayCount", 2);
+    network.showScript.click = true;
+    solveSmall();
+    host.advance(1.5f);
+    EXPECT_EQ(analytics.count("AdImpression_GameOver_jigsaw"), 1);
+    EXPECT_EQ(analytics.count("AdClick_GameOver_jigsaw"), 1);
+}
+
 // ---- The level's end: counter, pacing, interstitial and rating ----
 
 struct EndCase {
