@@ -16,6 +16,7 @@
 #include "sixsided/game_scene.h"
 #include "sixsided/hex_board_templates.h"
 #include "sixsided/level_select_scene.h"
+#include "slidingball/game_scene.h"
 #include "slidingball/level_selection_scene.h"
 #include "slidingball/pause_dialog.h"
 #include "slidingball/rewarded_dialog.h"
@@ -30,6 +31,7 @@ void registerAppScenes(engine::World& world) {
                        [](engine::World& w) { RilvoBall::buildLevelSelectionScene(w); });
     Drobix::RegisterGameScene(world);
     Drobix::RegisterHomeScene(world);
+    world.scenes().add(RilvoBall::kGameScene, "SlidingTileGame", [](engine::World& w) { RilvoBall::buildGameScene(w); });
     registerPlaceholderScenes(world);
     // Window templates, one registration per owner.
     registerHomeScreens(world);
@@ -41,6 +43,7 @@ void registerAppScenes(engine::World& world) {
     DialogTemplates::Register(world);
     RilvoBall::RewardedDialog::Register(world);
     RilvoBall::PauseDialog::Register(world);
+    RilvoBall::registerGameTemplates(world);
     HivoPuzzle::HexTemplates::Register(world);
     HivoPuzzle::RegisterLevelSelectTemplates(world);
     Drobix::GamePause::RegisterTemplates(world);

@@ -62,7 +62,7 @@ void buildLevelSelectionScene(engine::World& world) {
     auto* goHome = back.add<ButtonGotoScene>();
     goHome->sceneIndex = 0;
     goHome->useKeyCode = true;
-    engine::ui::node(header, "Title").stretch(150, 20, 150, 30).text("Sliding Tiles", 52, look::ink)
+    engine::ui::node(header, "Title").stretch(150, 20, 150, 30).text("Ball Path", 52, look::ink)
         .font(look::kBoldFont).bestFit(30, 52).noWrap().raycastTarget(false);
 
     const int rows = (BallConfig::levelCount + kLevelColumns - 1) / kLevelColumns;

@@ -19,6 +19,8 @@
 #include "shell/secure_prefs.h"
 #include "sixsided/level_state_prefs.h"
 #include "sixsided/puzzle_state.h"
+#include "slidingball/board.h"
+#include "slidingball/level_check.h"
 
 namespace {
 
@@ -157,5 +159,37 @@ TEST(Monkey, TheSixSidedSelectionAndLevels) {
     for (int level : {1, 37, 120, 249, 250}) moves += HivoPuzzle::LevelStatePrefs::GetPlayCount(1, level);
     EXPECT_GT(moves, 10);
     HivoPuzzle::PuzzleState::Reset();
+    engine::assets::setRoot(oldRoot);
+}
+
+// The sliding-tile game with progress: the level list, then levels played at random, some of them solved on the
+// way so the ball runs and the win dialog, the pause and the hint dialogs take random taps too.
+TEST(Monkey, RandomPlayThroughTheSlidingTileGameKeepsItRunning) {
+    const MonkeyRun run(20261231, 1500);
+    SCOPED_TRACE(run.replay());
+    const auto oldRoot = engine::assets::root();
+    engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
+    {
+        engine::TestHost host;
+        engine::NullRenderBinding render{host.world(), {720, 1280, 320, {}}};
+        registerAppScenes(host.world());
+        host.settings().setInt("unlocked_level_Classic_0", 30);
+        engine::Random rng(run.seed);
+        host.loadScene(4);
+        playRandomly(host, rng, run.events);
+        for (int round = 0; round < 8; ++round) {
+            host.settings().setInt("currentLevel", rng.range(0, 30));
+            host.loadScene(5);
+            host.step(3);
+            if (round % 2 == 0)
+                if (RilvoBall::Board* board = RilvoBall::Board::instance.get())
+                    for (const auto& m : RilvoBall::SolveLevel(board->level, false).solution)
+                        if (RilvoBall::Tile* t = board->TileAt(m.from)) board->OnMoveTileComplete(t, m.to);
+            playRandomly(host, rng, run.events);
+            auto frame = engine::Time::frameCount();
+            host.step(5);
+            EXPECT_EQ(engine::Time::frameCount(), frame + 5) << "round " << round;
+        }
+    }
     engine::assets::setRoot(oldRoot);
 }

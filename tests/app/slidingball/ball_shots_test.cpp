@@ -18,6 +18,9 @@
 #include "engine/storage/prefs.h"
 #include "engine/storage/settings_store.h"
 #include "png_shot.h"
+#include "slidingball/board.h"
+#include "slidingball/hint_chain.h"
+#include "slidingball/level_check.h"
 
 namespace {
 
@@ -105,6 +108,42 @@ TEST_P(BallShot, TheLevelListWithProgress) {
     EXPECT_EQ(s.height, h);
     EXPECT_GT(s.distinctColours, 60);
     EXPECT_EQ(s.magenta, 0);
+}
+
+// Plays the level being shown by the board's own completion of each slide of its shortest solution.
+void solveOnBoard() {
+    RilvoBall::Board* board = RilvoBall::Board::instance.get();
+    if (!board) return;
+    for (const auto& m : RilvoBall::SolveLevel(board->level, false).solution)
+        if (RilvoBall::Tile* t = board->TileAt(m.from)) board->OnMoveTileComplete(t, m.to);
+}
+
+RilvoBall::HintChain* hints() {
+    RilvoBall::Board* board = RilvoBall::Board::instance.get();
+    return board ? board->hintRegion->getComponent<RilvoBall::HintChain>() : nullptr;
+}
+
+TEST_P(BallShot, TheGameMidPlayWithTheHintShowing) {
+    store([] { engine::Prefs::SetInt("currentLevel", 150); });
+    Shot s = render(5, "game_midplay", 30);
+    EXPECT_GT(s.distinctColours, 60);
+    s = render(5, "game_hint", 90, [](int frame) {
+        if (frame == 10)
+            if (auto* h = hints()) h->OnHintRewardEarned();
+    });
+    EXPECT_GT(s.distinctColours, 60);
+}
+
+TEST_P(BallShot, TheBallRunAndTheWinDialog) {
+    store([] { engine::Prefs::SetInt("currentLevel", 12); });
+    Shot s = render(5, "ball_run", 40, [](int frame) {
+        if (frame == 10) solveOnBoard();
+    });
+    EXPECT_GT(s.distinctColours, 60);
+    s = render(5, "win_dialog", 600, [](int frame) {
+        if (frame == 10) solveOnBoard();
+    });
+    EXPECT_GT(s.distinctColours, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, BallShot,
