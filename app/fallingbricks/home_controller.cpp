@@ -17,7 +17,13 @@
 #include "services/scene_audio.h"
 #include "services/sound.h"
 #include "services/sound_bank.h"
+#include "shell/app_utils.h"
+#include "shell/coin_wallet.h"
+#include "shell/config_controller.h"
 #include "shell/delayed_call.h"
+#include "shell/dialog_controller.h"
+#include "shell/dialog_templates.h"
+#include "shell/shop_dialog.h"
 #include "shell/screen_fader.h"
 
 using engine::Color;
@@ -42,6 +48,13 @@ void HomeController::OnBackClick() {
     Sound::PlayButtonSound();
     GameRoutes::Load(GameRoutes::Call::HomeBack);
 }
+
+void HomeController::OnFacebookClick() {
+    Sound::PlayButtonSound();
+    AppUtils::OpenFacebookPage(ConfigController::Config().facebookPageID);
+}
+
+void HomeController::OnRemoveAdsClick() { engine::logError("HomeController: there is nothing to buy to remove ads"); }
 
 void GameMode::Start() {
     difficultyIndex = std::clamp(BlockGameSettings::GetDifficultyIndex(), 1, kDifficulties);
@@ -119,6 +132,10 @@ void SelectLevelController::OnPlayClick() {
 void SelectLevelController::OnBackClick() {
     Sound::PlayButtonSound();
     GameRoutes::Load(GameRoutes::Call::LevelSelectBack);
+}
+
+void SelectLevelController::OnShopClick() {
+    if (DialogController* dc = DialogController::instance.get()) dc->ShowDialog(DialogType::Shop, DialogShow::REPLACE_CURRENT);
 }
 
 void SelectLevelController::UpdateInfor() {
@@ -239,6 +256,9 @@ void buildHome(engine::World& w) {
     engine::Ref<HomeController> ref(home);
     button(content, "Play", "PLAY", "shell/dialog_button_yes", 0, -330, 380, 124, home,
            [ref] { if (ref) ref->OnPlayClick(); });
+    Node social = content.child("Social").anchor({1, 1}).pivot({1, 1}).pos(-30, -30).size(96, 96)
+                      .image("fallingbricks/btn_social");
+    home->listen(social.get<engine::Button>()->onClick, [ref] { if (ref) ref->OnFacebookClick(); });
     button(content, "Back", "BACK", "shell/dialog_button_no", 0, -480, 300, 100, home,
            [ref] { if (ref) ref->OnBackClick(); });
 }
@@ -288,6 +308,24 @@ void buildLevels(engine::World& w) {
            [ref] { if (ref) ref->OnPlayClick(); });
     button(content, "Back", "BACK", "shell/dialog_button_no", 0, -580, 300, 100, sel,
            [ref] { if (ref) ref->OnBackClick(); });
+    Node shop = content.child("Shop").pos(250, -580).size(100, 100)
+                    .image("fallingbricks/btn_shop");
+    sel->listen(shop.get<engine::Button>()->onClick, [ref] { if (ref) ref->OnShopClick(); });
+    auto* dc = w.createObject("DialogController")->addComponent<DialogController>();
+    dc->baseDialogs.assign(size_t(DialogType::SkipLevel) + 1, "");
+    dc->baseDialogs[size_t(DialogType::Shop)] = kShopTemplate;
+}
+
+engine::GameObject* buildShop(engine::World& w) {
+    using namespace DialogTemplates;
+    engine::ui::Node panel;
+    auto* d = Shell<ShopDialog>(w, "Shop", "Shop",
+                                "Coins buy more time when a challenge runs out.\nYou have " +
+                                    std::to_string(CoinWallet::GetCoins()) + " coins.",
+                                panel);
+    auto b = Button<ShopDialog>(d, panel, "Close", "Close", "shell/dialog_button_ok", 0, 260, &ShopDialog::Close);
+    (void)b;
+    return d->gameObject();
 }
 
 }  // namespace
@@ -295,6 +333,7 @@ void buildLevels(engine::World& w) {
 void RegisterHomeScene(engine::World& world) {
     world.scenes().add(Scenes::kHome, "FallingBricksHome", [](engine::World& w) { buildHome(w); });
     world.scenes().add(Scenes::kLevelSelection, "FallingBricksLevels", [](engine::World& w) { buildLevels(w); });
+    world.templates().add(kShopTemplate, buildShop);
 }
 
 }  // namespace Drobix

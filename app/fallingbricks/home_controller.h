@@ -25,6 +25,10 @@ public:
 
     void OnPlayClick();
     void OnBackClick();
+    // The game's page on the social network.
+    void OnFacebookClick();
+    // Nothing to buy here: logged as an error.
+    void OnRemoveAdsClick();
 
 protected:
     void OnCreated() override;
@@ -54,6 +58,8 @@ public:
     void OnNextWorld();
     void OnPlayClick();
     void OnBackClick();
+    // The shop dialog, in place of any dialog up.
+    void OnShopClick();
     void UpdateInfor();
     void UpdateTotalStar();
 
@@ -79,7 +85,10 @@ public:
     void OnClick();
 };
 
-// The falling-bricks home scene and the level selection scene.
+// The shop's template, "Drobix/Shop": what coins are for, the balance, and a close button.
+inline constexpr const char* kShopTemplate = "Drobix/Shop";
+
+// The falling-bricks home scene and the level selection scene (and the shop's template).
 void RegisterHomeScene(engine::World& world);
 
 }  // namespace Drobix

@@ -114,5 +114,17 @@ TEST_F(HomeScenes, PlayOnTheLevelSelectionStartsTheWorldsUnlockedLevel) {
     EXPECT_EQ(mc()->levelText->text(), "1-7");
 }
 
+TEST_F(HomeScenes, TheShopSaysWhatCoinsAreForAndCloses) {
+    open(Drobix::Scenes::kLevelSelection);
+    ASSERT_TRUE(host.tap("Canvas/Content/Shop"));
+    host.step(20);
+    engine::GameObject* shop = host.find("Shop(Clone)");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_NE(shop->find("Panel/Message")->getComponent<engine::Text>()->text().find("10 coins"), std::string::npos);
+    ASSERT_TRUE(host.tap(shop->find("Panel/Close")));
+    host.step(40);
+    EXPECT_EQ(host.find("Shop(Clone)"), nullptr);
+}
+
 }  // namespace
 }  // namespace bricks_test
