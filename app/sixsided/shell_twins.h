@@ -36,7 +36,10 @@ public:
 // The hint shop's labels; buying does nothing.
 class ShopDialog : public Dialog {
 public:
-    static void Methods(engine::MethodTable<ShopDialog>& m) { m.add("OnBuyProduct", &ShopDialog::OnBuyProduct); }
+    static void Methods(engine::MethodTable<ShopDialog>& m) {
+        Dialog::Methods(m);
+        m.add("OnBuyProduct", &ShopDialog::OnBuyProduct);
+    }
 
     std::vector<engine::Ref<engine::Text>> numHintTexts;
     std::vector<engine::Ref<engine::Text>> priceTexts;

@@ -1,5 +1,6 @@
-// The six-sided game's twins that differ from the shell's: the controller base makes the run's GameMaster, and
-// the kept camera canvas draws with the main camera from its first frame.
+// The six-sided game's twins that differ from the shell's: the controller base makes the run's GameMaster, the
+// kept camera canvas draws with the main camera from its first frame, and the shop's buttons buy nothing while
+// it still answers to every dialog's names.
 #include <gtest/gtest.h>
 
 #include "engine/backend/null/test_host.h"
@@ -50,6 +51,21 @@ TEST(SixSidedTwins, TheKeptCanvasTakesTheMainCameraAtStart) {
     node.add<DDOLCameraUI>();
     host.step();
     EXPECT_EQ(canvas->worldCamera(), engine::Camera::main());
+}
+
+TEST(SixSidedTwins, TheShopBuysNothingAndAnswersToEveryDialogsNames) {
+    engine::TestHost host;
+    host.registerScene(3, "HexGame", [](engine::World&) {});
+    host.loadScene(3);
+    auto* shop = host.world().createObject("Shop")->addComponent<ShopDialog>();
+    host.step();
+    EXPECT_TRUE(shop->callMethod("OnBuyProduct", 2));
+    EXPECT_TRUE(shop->gameObject()->activeSelf());
+    // Its buttons and the dialog machinery call the shared names.
+    EXPECT_TRUE(shop->callMethod("Hide"));
+    EXPECT_FALSE(shop->gameObject()->activeSelf());
+    EXPECT_TRUE(shop->callMethod("Show"));
+    EXPECT_TRUE(shop->gameObject()->activeSelf());
 }
 
 }  // namespace
