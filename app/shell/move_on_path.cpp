@@ -1,5 +1,7 @@
 #include "shell/move_on_path.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 
@@ -28,6 +30,8 @@ void MoveOnPath::Start() {
 void MoveOnPath::MoveToPointComplete() {
     const int last = int(waypoints.size()) - 1;
     if (last < 1) return;
+    // The scene sets where it starts: an index off the path starts from its nearer end.
+    currentIndex = std::clamp(currentIndex, 0, last);
     switch (loopType) {
         case engine::LoopType::None:
             if (currentIndex >= last) return;
@@ -37,7 +41,10 @@ void MoveOnPath::MoveToPointComplete() {
             currentIndex = (currentIndex + 1) % (last + 1);
             break;
         case engine::LoopType::PingPong:
-            if ((pathDirection == -1 && currentIndex <= 0) || currentIndex >= last) pathDirection = -pathDirection;
+            // Turn only at the end it is heading for: one heading back from the last waypoint goes on back.
+            pathDirection = pathDirection < 0 ? -1 : 1;
+            if ((pathDirection == -1 && currentIndex == 0) || (pathDirection == 1 && currentIndex == last))
+                pathDirection = -pathDirection;
             currentIndex += pathDirection;
             break;
     }

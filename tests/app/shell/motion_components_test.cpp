@@ -105,6 +105,33 @@ INSTANTIATE_TEST_SUITE_P(Loops, PathLoops,
                                            PathCase{"PingPong", engine::LoopType::PingPong, {1, 2, 1, 0, 1, 2}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A scene may start a ping-pong anywhere on the path, heading either way: it turns only at the end it heads
+// for, and an index the path does not hold starts from the nearest end.
+TEST_F(MotionTest, APingPongStartedAnywhereStaysOnItsPath) {
+    struct Start {
+        int index, direction;
+        std::vector<int> visits;
+    };
+    const Start starts[] = {{2, -1, {1, 0, 1, 2, 1}}, {0, -1, {1, 2, 1, 0}}, {2, 1, {1, 0, 1}},
+                            {7, 1, {1, 0, 1}},      {-4, -1, {1, 2, 1}}};
+    for (const Start& s : starts) {
+        auto* m = at("Mover", {0, 0, 0})->addComponent<MoveOnPath>();
+        m->loopType = engine::LoopType::PingPong;
+        m->speed = 10;
+        m->currentIndex = s.index;
+        m->pathDirection = s.direction;
+        m->SetWaypoints({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+        std::vector<int> seen;
+        for (int f = 0; f < 90 && seen.size() < s.visits.size(); ++f) {
+            host.step();
+            if (seen.empty() || seen.back() != m->currentIndex) seen.push_back(m->currentIndex);
+        }
+        EXPECT_EQ(seen, s.visits) << "from " << s.index << " heading " << s.direction;
+        host.world().destroy(m->gameObject());
+        host.step();
+    }
+}
+
 TEST_F(MotionTest, GivenWaypointsReplaceThePathAndTooFewAreRefused) {
     auto* m = at("Mover", {0, 0, 0})->addComponent<MoveOnPath>();
     m->paths.emplace_back(at("Far", {50, 0, 0}));
