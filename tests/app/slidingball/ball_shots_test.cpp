@@ -1,11 +1,7 @@
 // The sliding-tile screens drawn by the real SDL software renderer on the dummy video driver, at three window
 // shapes: every sprite they name ships and the screen is covered. Set QUARTET_SHOT_DIR to keep the pictures.
-#include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -13,8 +9,6 @@
 #include "engine/backend/sdl/sdl_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/storage/assets.h"
-#include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/settings_store.h"
 #include "png_shot.h"
@@ -24,7 +18,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using shots::readShot;
 using shots::Shot;
 
@@ -38,26 +31,8 @@ public:
     }
 };
 
-class BallShot : public ::testing::TestWithParam<std::pair<int, int>> {
+class BallShot : public shots::ShotTest, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        auto [w, h] = GetParam();
-        dir = fs::temp_directory_path() /
-              ("quartet_ball_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        engine::setDataFolderOverride(dir / "data");
-        oldRoot_ = engine::assets::root();
-        engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
-    }
-    void TearDown() override {
-        engine::assets::setRoot(oldRoot_);
-        engine::resetDataFolderOverride();
-        fs::remove_all(dir);
-    }
     // Stored progress for the run, as a player who got that far would have it.
     void store(const std::function<void()>& write) {
         engine::SettingsStore settings(engine::SettingsStore::defaultFile());
@@ -76,25 +51,11 @@ protected:
             world.sceneLoaded.add([&world, script](int) {
                 if (!world.findObjectOfType<Script>()) world.createObject("Script")->addComponent<Script>()->step = script;
             });
-        engine::SdlHostOptions o;
-        o.window.width = w;
-        o.window.height = h;
-        o.window.hidden = true;
-        o.assetsDir = QUARTET_SOURCE_ASSETS;
-        o.fixedStep = true;
-        o.maxFrames = frames;
-        o.screenshotPath = (dir / "shot.png").string();
-        EXPECT_EQ(engine::runWindowed(world, o, scene), 0);
-        if (const char* keep = std::getenv("QUARTET_SHOT_DIR"))
-            fs::copy_file(o.screenshotPath, fs::path(keep) / (name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png"),
-                          fs::copy_options::overwrite_existing);
-        EXPECT_FALSE(logs.contains("cannot load sprite")) << name;
-        return readShot(o.screenshotPath);
+        EXPECT_EQ(engine::runWindowed(world, window(w, h, frames), scene), 0);
+        keep(name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+        EXPECT_FALSE(logs.contains("using a placeholder")) << name;
+        return readShot(shot());
     }
-    fs::path dir;
-
-private:
-    fs::path oldRoot_;
 };
 
 TEST_P(BallShot, TheLevelListWithProgress) {
@@ -144,6 +105,16 @@ TEST_P(BallShot, TheBallRunAndTheWinDialog) {
         if (frame == 10) solveOnBoard();
     });
     EXPECT_GT(s.distinctColours, 60);
+}
+
+TEST_P(BallShot, AStarLevelsRunFillsTheHeaderSlots) {
+    store([] { engine::Prefs::SetInt("currentLevel", 4); });
+    for (int frames : {60, 110}) {
+        Shot s = render(5, "star_run_" + std::to_string(frames), frames, [](int frame) {
+            if (frame == 10) solveOnBoard();
+        });
+        EXPECT_GT(s.distinctColours, 60);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, BallShot,
