@@ -16,6 +16,7 @@
 #include "sixsided/game_scene.h"
 #include "sixsided/hex_board_templates.h"
 #include "sixsided/level_select_scene.h"
+#include "slidingball/editor/level_editor_scene.h"
 #include "slidingball/game_scene.h"
 #include "slidingball/level_selection_scene.h"
 #include "slidingball/pause_dialog.h"
@@ -29,6 +30,8 @@ void registerAppScenes(engine::World& world) {
                        [](engine::World& w) { HivoPuzzle::BuildLevelMakerScene(w); });
     world.scenes().add(RilvoBall::kLevelSelectionScene, "SlidingTileLevels",
                        [](engine::World& w) { RilvoBall::buildLevelSelectionScene(w); });
+    world.scenes().add(RilvoBall::kLevelEditorScene, "SlidingTileLevelEditor",
+                       [](engine::World& w) { RilvoBall::BuildLevelEditorScene(w); });
     Drobix::RegisterGameScene(world);
     Drobix::RegisterHomeScene(world);
     world.scenes().add(RilvoBall::kGameScene, "SlidingTileGame", [](engine::World& w) { RilvoBall::buildGameScene(w); });
@@ -49,4 +52,5 @@ void registerAppScenes(engine::World& world) {
     Drobix::GamePause::RegisterTemplates(world);
     HivoPuzzle::RegisterGameTemplates(world);
     HivoPuzzle::RegisterLevelMakerTemplates(world);
+    RilvoBall::RegisterLevelEditorTemplates(world);
 }

@@ -171,17 +171,7 @@ bool Board::SlideInFlight() const {
     return false;
 }
 
-bool Board::CanMove(const Tile* tile, Cell step) const {
-    if (!tile || !tile->p) return false;
-    auto occupied = [&](Cell c) {
-        if (TileAt(c)) return true;
-        // A slide already heading there holds the cell.
-        for (const auto& [at, other] : tiles)
-            if (other && other.get() != tile && other->IsSliding() && other->slideTarget() == c) return true;
-        return false;
-    };
-    return RilvoBall::CanMove(tile->p->type, tile->position, step, size, occupied);
-}
+bool Board::CanMove(const Tile* tile, Cell step) const { return CanSlide(tiles, size, tile, step); }
 
 void Board::OnMoveTileComplete(Tile* tile, Cell target) {
     if (!tile || complete) return;

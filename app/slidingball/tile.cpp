@@ -24,8 +24,9 @@ engine::Vector3 Tile::GetLocalPosition(Cell cell) const {
 
 bool Tile::CanMove(Cell step) const {
     if (!p || p->type != TileType::Normal) return false;
-    Board* board = Board::instance.get();
-    return board && board->CanMove(this, step);
+    if (Board* board = Board::instance.get()) return board->CanMove(this, step);
+    auto* rules = dynamic_cast<TileSlideRules*>(slideRules.get());
+    return rules && rules->CanMove(this, step);
 }
 
 void Tile::Awake() {
@@ -55,6 +56,7 @@ void Tile::OnBeginDrag(engine::PointerEventData& e) {
     if (board && (board->IsComplete() || board->SlideInFlight())) return;
     if (sliding_) return;
     if (board) board->HideHintForDrag();
+    else if (auto* rules = dynamic_cast<TileSlideRules*>(slideRules.get())) rules->HideHintForDrag();
     isDragging = true;
     dragStartTime = engine::Time::time();
     dragStartPoint = pointerLocal(e);
@@ -104,6 +106,18 @@ void Tile::OnTileMoveComplete() {
     if (!sliding_) return;
     sliding_ = false;
     onTileMoveComplete.raise(this, slideTarget_);
+}
+
+bool CanSlide(const TileMap& tiles, int size, const Tile* tile, Cell step) {
+    if (!tile || !tile->p) return false;
+    auto occupied = [&](Cell c) {
+        if (auto it = tiles.find({c.x, c.y}); it != tiles.end() && it->second) return true;
+        // A slide already heading there holds the cell.
+        for (const auto& [at, other] : tiles)
+            if (other && other.get() != tile && other->IsSliding() && other->slideTarget() == c) return true;
+        return false;
+    };
+    return RilvoBall::CanMove(tile->p->type, tile->position, step, size, occupied);
 }
 
 }  // namespace RilvoBall

@@ -2,6 +2,9 @@
 // A tile of the sliding-tile board. It follows a drag along one axis toward a free neighbour and turns it into a
 // one-cell slide when pulled a fifth of a cell or released fast; every other release sends it home. A slide's
 // target cell is fixed when it starts, and the board hears of it when the slide's tween ends.
+#include <map>
+#include <utility>
+
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -12,6 +15,17 @@
 
 namespace RilvoBall {
 
+class Tile;
+
+// What a tile asks about slides when no board is in the scene: the level editor.
+class TileSlideRules {
+public:
+    virtual ~TileSlideRules() = default;
+    virtual bool CanMove(const Tile* tile, Cell step) const = 0;
+    // A drag begins.
+    virtual void HideHintForDrag() {}
+};
+
 class Tile : public engine::Component,
              public engine::IBeginDragHandler,
              public engine::IDragHandler,
@@ -21,6 +35,9 @@ public:
     static constexpr float kSnapBackTime = 0.02f;
 
     static void Methods(engine::MethodTable<Tile>& m) { m.add("OnTileMoveComplete", &Tile::OnTileMoveComplete); }
+
+    // The editor's rules, asked when there is no board; a component implementing TileSlideRules.
+    static inline engine::Ref<engine::Component> slideRules;
 
     TileP* p = nullptr;  // the record, shared with the board's level
     float width = 100;   // cell width in the board's local units
@@ -63,5 +80,11 @@ private:
     bool sliding_ = false;
     Cell slideTarget_;
 };
+
+using TileMap = std::map<std::pair<int, int>, engine::Ref<Tile>>;
+
+// The slide rule over a board's tiles: a Normal tile one cell into an in-board cell that holds no tile and that no
+// other slide is already heading for.
+bool CanSlide(const TileMap& tiles, int size, const Tile* tile, Cell step);
 
 }  // namespace RilvoBall

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "app/scratch_assets.h"
 #include "engine/backend/null/test_host.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/file_io.h"
@@ -31,21 +32,11 @@ namespace fs = std::filesystem;
 class LevelMaker : public ::testing::Test {
 protected:
     LevelMaker() {
-        fs::remove_all(assets);
-        fs::create_directories(assets / "HivoLevels");
-        oldRoot = engine::assets::root();
-        engine::assets::setRoot(assets);
-        DevAssetWriter::SetRoot(assets);
         host.registerScene(kLevelMakerScene, "SixSidedLevelMaker", [](engine::World& w) {
             HexTemplates::Register(w);
             RegisterLevelMakerTemplates(w);
             BuildLevelMakerScene(w);
         });
-    }
-    ~LevelMaker() override {
-        DevAssetWriter::ResetRoot();
-        engine::assets::setRoot(oldRoot);
-        fs::remove_all(assets);
     }
 
     MakeLevelController& start() {
@@ -79,8 +70,8 @@ protected:
         return engine::readFile(assets / ("HivoLevels/Level_" + std::to_string(level) + ".json")).value_or("");
     }
 
-    const fs::path assets = fs::temp_directory_path() / ("quartet_level_maker_" + std::to_string(::getpid()));
-    fs::path oldRoot;
+    editortest::ScratchAssets scratch{"quartet_level_maker", "HivoLevels"};
+    const std::filesystem::path& assets = scratch.path;
     engine::TestHost host;
 };
 
