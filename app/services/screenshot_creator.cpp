@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/render_context.h"
 #include "engine/render/screen_capture.h"
 #include "engine/storage/assets.h"
@@ -79,6 +80,28 @@ void ScreenshotCreator::Awake() {
     if (!list.empty()) return;
     Create();
     if (engine::Camera* main = engine::Camera::main()) list.front().cam = main->gameObject();
+}
+
+void ScreenshotCreator::OnEnable() {
+    if (auto* ctx = gameObject()->world().service<engine::RenderContext>())
+        layer_ = ctx->addLayer(engine::RenderContext::kOverlayOrder + 1, [this](engine::DrawList& l) { drawFrame(l); });
+}
+
+void ScreenshotCreator::OnDisable() {
+    if (auto* ctx = gameObject()->world().service<engine::RenderContext>(); ctx && layer_) ctx->removeLayer(layer_);
+    layer_ = 0;
+}
+
+void ScreenshotCreator::drawFrame(engine::DrawList& list) const {
+    if (!frameShown_) return;
+    const auto c = screenshot_rules::ClampCutout({cutoutPosition, cutoutSize}, screenSize());
+    const float x = c.position.x - c.size.x / 2, y = c.position.y - c.size.y / 2, w = c.size.x, h = c.size.y;
+    const engine::Color ring = engine::Color::white();
+    list.addRect({x, y, w, h}, {1, 1, 1, 0.1f});
+    list.addRect({x, y, w, 1}, ring);
+    list.addRect({x, y + h - 1, w, 1}, ring);
+    list.addRect({x, y, 1, h}, ring);
+    list.addRect({x + w - 1, y, 1, h}, ring);
 }
 
 void ScreenshotCreator::Create() { list.push_back(CameraObject{}); }

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Camera;
+class DrawList;
 class GameObject;
 }  // namespace engine
 
@@ -63,6 +64,8 @@ public:
     float frameShowTime = 0;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
     void Create();
@@ -86,5 +89,8 @@ private:
     engine::Camera* firstCamera(int index) const;
     // Hands the file to the host's capture after this frame; logs done(path) or the failure.
     void requestCapture(const std::string& path, float scale, bool cutout, std::string doneLine);
+    // The cut-out frame over every scene: a white 1-pixel ring with a faint white fill.
+    void drawFrame(engine::DrawList& list) const;
     bool frameShown_ = false;
+    int layer_ = 0;
 };

@@ -91,6 +91,23 @@ TEST_F(ScreenshotNames, FollowTheOptions) {
     EXPECT_EQ(tool->lastCamID, 0);
 }
 
+TEST_F(ScreenshotNames, TheCutoutFrameShowsForASecondAfterAChange) {
+    host.step();
+    const engine::DrawList plain = render.lastFrame();
+    tool->captureMethod = ScreenshotCreator::CaptureMethod::Cutout;
+    tool->cutoutPosition = {540, 960};
+    tool->cutoutSize = {300, 200};
+    host.step(2);
+    EXPECT_FALSE(render.lastFrame() == plain);
+    host.advance(1.2f);
+    EXPECT_TRUE(render.lastFrame() == plain);
+    // Only the cut-out method shows it.
+    tool->captureMethod = ScreenshotCreator::CaptureMethod::CaptureScreenshot;
+    tool->cutoutSize = {320, 200};
+    host.step(2);
+    EXPECT_TRUE(render.lastFrame() == plain);
+}
+
 TEST(ScreenshotRules, DatesStemsAndFolders) {
     EXPECT_EQ(screenshot_rules::FormatDate(kMarch5 + 0.75), "2024-03-05-07-08-09");
     EXPECT_EQ(screenshot_rules::FormatDate(0), "1970-01-01-00-00-00");
