@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -175,6 +176,22 @@ void Dropdown::show() {
     // The chosen option in view.
     if (int(options_.size()) > visible && value_ >= 0)
         scroll->setVerticalNormalizedPosition(1 - float(value_) / float(options_.size() - visible));
+}
+
+void Dropdown::Update() {
+    Selectable::Update();
+    if (!isExpanded()) return;
+    auto* in = world().service<Input>();
+    if (!in) return;
+    const int step = in->keyDown(Key::Down) ? 1 : in->keyDown(Key::Up) ? -1 : 0;
+    if (step != 0) {
+        // The list is built for the chosen option: build it again around the new one.
+        hide();
+        set(value_ + step, true);
+        show();
+    } else if (in->keyDown(Key::Enter) || in->keyDown(Key::Back)) {
+        hide();
+    }
 }
 
 void Dropdown::hide() {

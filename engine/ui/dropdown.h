@@ -3,7 +3,8 @@
 // an overlay above the other canvases, with a full-screen blocker under it. Tapping an option chooses it
 // (raising onValueChanged when it differs) and closes the list; tapping the blocker closes it unchanged.
 // The list sits below the dropdown, or above it when there is no room below; with more than maxVisibleItems
-// options it scrolls.
+// options it scrolls. While the list is open, Up and Down choose the option before or after, and Enter or Back
+// close it.
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ public:
     GameObject* listItem(int i) const;
 
     void OnPointerClick(PointerEventData& e) override;
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
     void CopyFrom(const Component& original) override;

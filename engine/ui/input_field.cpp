@@ -1,6 +1,8 @@
 #include "engine/ui/input_field.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -149,8 +151,11 @@ bool InputField::caretVisible() const {
 void InputField::processEdits() {
     auto* in = world().service<Input>();
     if (!in) return;
+    // Focused by Tab from another field this frame: the keys of this frame were that field's.
+    if (tabbedFrame_ == Time::frameCount()) return;
     std::string edited = text_;
     bool end = false;
+    int tab = 0;
     for (const PlatformEvent& e : in->editEvents()) {
         if (e.type == PlatformEvent::Type::TextInput) {
             for (size_t i = 0; i < e.text.size();) {
@@ -163,6 +168,10 @@ void InputField::processEdits() {
         } else if (e.key == Key::Enter || e.key == Key::Back) {
             end = true;
             break;
+        } else if (e.key == Key::Tab && e.type == PlatformEvent::Type::KeyDown) {
+            end = true;
+            tab = (e.mods & KeyModShift) ? -1 : 1;
+            break;
         }
     }
     if (edited != text_) {
@@ -170,7 +179,23 @@ void InputField::processEdits() {
         focusTime_ = Time::unscaledTime();  // the caret shows while typing
         changed(true);
     }
-    if (end) deactivateInputField();
+    if (!end) return;
+    InputField* next = tab ? neighbour(tab) : nullptr;
+    deactivateInputField();
+    if (next) {
+        next->activateInputField();
+        next->tabbedFrame_ = Time::frameCount();
+    }
+}
+
+InputField* InputField::neighbour(int step) const {
+    std::vector<InputField*> fields;
+    for (InputField* f : world().findObjectsOfType<InputField>())
+        if (f == this || f->isInteractable()) fields.push_back(f);
+    const auto at = std::find(fields.begin(), fields.end(), this);
+    if (fields.size() < 2 || at == fields.end()) return nullptr;
+    const int n = int(fields.size());
+    return fields[size_t(((at - fields.begin()) + step % n + n) % n)];
 }
 
 void InputField::Update() {

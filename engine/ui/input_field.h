@@ -6,7 +6,9 @@
 //                   DecimalNumber adds one decimal point.
 //   characterLimit  in characters (UTF-8 code points); 0 for none.
 // onValueChanged fires on every change of the text, from typing or from setText; onEndEdit when the edit
-// ends, with the text.
+// ends, with the text. Tab ends the edit and focuses the next interactable field of the scene (Shift+Tab the one
+// before), in hierarchy order, so a form is filled from the keyboard.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -75,6 +77,8 @@ private:
     void refreshView();
     void placeCaret();
     void processEdits();
+    // The interactable field step places after (or before) this one, wrapping; null when it is the only one.
+    InputField* neighbour(int step) const;
 
     std::string text_;
     int limit_ = 0;
@@ -86,6 +90,7 @@ private:
     Ref<Image> caret_;
     bool focused_ = false;
     double focusTime_ = 0;
+    std::int64_t tabbedFrame_ = -1;
 };
 
 }  // namespace engine

@@ -112,5 +112,22 @@ TEST_F(DropdownTest, NotInteractableDoesNotOpen) {
     EXPECT_FALSE(dropdown->isExpanded());
 }
 
+TEST_F(DropdownTest, WhileOpenTheArrowKeysChooseAndEnterCloses) {
+    host.tap(node);
+    ASSERT_TRUE(dropdown->isExpanded());
+    host.pressKey(Key::Down);
+    host.pressKey(Key::Down);
+    host.pressKey(Key::Down);  // stays on the last
+    EXPECT_EQ(dropdown->value(), 2);
+    EXPECT_TRUE(dropdown->isExpanded());
+    host.pressKey(Key::Up);
+    EXPECT_EQ(caption(), "Timed");
+    EXPECT_EQ(values, (std::vector<int>{1, 2, 1}));
+    host.pressKey(Key::Enter);
+    EXPECT_FALSE(dropdown->isExpanded());
+    host.pressKey(Key::Down);  // closed: keys do nothing
+    EXPECT_EQ(dropdown->value(), 1);
+}
+
 }  // namespace
 }  // namespace engine

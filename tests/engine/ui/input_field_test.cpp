@@ -187,5 +187,32 @@ TEST_F(InputFieldTest, NotInteractableTakesNoFocus) {
     EXPECT_EQ(ends.size(), 1u);
 }
 
+TEST_F(InputFieldTest, TabMovesTheEditToTheNextFieldAndShiftTabBack) {
+    ui::Node second = ui::inputField(canvas, "Age", "");
+    at(second, {360, 600});
+    ui::Node off = ui::inputField(canvas, "Off", "");
+    at(off, {360, 400});
+    off.get<InputField>()->setInteractable(false);  // skipped
+    host.step();
+    InputField* age = second.get<InputField>();
+    host.tap(node);
+    host.typeText("Ann");
+    host.pressKey(Key::Tab);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ends, (std::vector<std::string>{"Ann"}));
+    ASSERT_TRUE(age->isFocused());
+    host.typeText("42");
+    EXPECT_EQ(age->text(), "42");
+    EXPECT_EQ(field->text(), "Ann");
+    // Past the last field it wraps; Shift+Tab goes back.
+    host.pressKey(Key::Tab);
+    EXPECT_TRUE(field->isFocused());
+    host.feed(PlatformEvent::keyEvent(PlatformEvent::Type::KeyDown, Key::Tab, KeyModShift));
+    host.step();
+    host.feed(PlatformEvent::keyEvent(PlatformEvent::Type::KeyUp, Key::Tab, KeyModShift));
+    host.step();
+    EXPECT_TRUE(age->isFocused());
+}
+
 }  // namespace
 }  // namespace engine
