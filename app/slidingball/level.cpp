@@ -1,5 +1,6 @@
 #include "slidingball/level.h"
 
+#include <climits>
 #include <cmath>
 #include <sstream>
 
@@ -56,10 +57,11 @@ bool readTile(const json& j, TileP& tile, std::string* error) {
     auto paths = j.find("paths");
     if (paths == j.end() || !paths->is_array()) return fail(error, "a maps entry has no \"paths\" list");
     if (paths->size() > 4) return fail(error, "a maps entry has more than four openings");
+    // Any whole number is kept as written: values past the four ways lead Right, as the game treats them.
     for (const json& d : *paths) {
-        if (!d.is_number() || d.get<double>() != std::floor(d.get<double>()) || d.get<double>() < 0 ||
-            d.get<double>() > 3)
-            return fail(error, "an opening is not a direction 0..3");
+        if (!d.is_number() || d.get<double>() != std::floor(d.get<double>()) || d.get<double>() < INT_MIN ||
+            d.get<double>() > INT_MAX)
+            return fail(error, "an opening is not a whole-number direction");
         tile.paths.push_back(Direction(int(d.get<double>())));
     }
     auto star = j.find("hasStar");

@@ -66,7 +66,7 @@ inline constexpr int kMaxBoardSize = 12;
 
 // Reads a level's JSON. Refuses (nullopt, the reason in error) anything that is not an object with "mode" 0..1,
 // "size" 2..kMaxBoardSize, an integer "targetMove" >= 0, exactly size * size "maps" entries with "type" 0..4,
-// "paths" of directions 0..3 and an optional boolean "hasStar", and a "hintPath" of whole-number cells.
+// "paths" of whole-number directions and an optional boolean "hasStar", and a "hintPath" of whole-number cells.
 std::optional<Level> LevelFromJson(std::string_view text, std::string* error = nullptr);
 // The JSON form: the fields in record order, one board row of maps per line.
 std::string LevelToJson(const Level& level);

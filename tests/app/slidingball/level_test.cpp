@@ -62,7 +62,7 @@ TEST(LevelJson, RefusesWhatIsNotALevel) {
         {R"({"mode":0,"size":2,"targetMove":1.5,"maps":[]})", "\"targetMove\""},
         {R"({"mode":0,"size":1,"targetMove":0,"maps":[{"type":9,"paths":[]}]})", "\"size\""},
         {R"({"mode":0,"size":2,"targetMove":0,"maps":[{"type":9,"paths":[]},{},{},{}]})", "\"type\""},
-        {R"({"mode":0,"size":2,"targetMove":0,"maps":[{"type":3,"paths":[4]},{},{},{}]})", "direction"},
+        {R"({"mode":0,"size":2,"targetMove":0,"maps":[{"type":3,"paths":[1.5]},{},{},{}]})", "direction"},
         {R"({"mode":0,"size":2,"targetMove":0,"maps":[{"type":3,"paths":"up"},{},{},{}]})", "\"paths\""},
         {R"({"mode":0,"size":2,"targetMove":0,"maps":[{"type":3,"paths":[],"hasStar":1},{},{},{}]})", "hasStar"},
         {R"({"mode":0,"size":2,"targetMove":0,"maps":[{"type":4,"paths":[]},{"type":4,"paths":[]},
@@ -75,6 +75,21 @@ TEST(LevelJson, RefusesWhatIsNotALevel) {
         EXPECT_FALSE(LevelFromJson(c.text, &why)) << c.text;
         EXPECT_NE(why.find(c.why), std::string::npos) << c.text << " -> " << why;
     }
+}
+
+TEST(LevelJson, AnOpeningOutsideTheFourWaysIsKeptAndLeadsRight) {
+    // Start at the bottom left opening "7", the pipe beside it open to the left and to the goal above it.
+    auto level = LevelFromJson(R"({"mode":0,"size":2,"targetMove":0,"maps":[
+        {"type":0,"paths":[7]},{"type":3,"paths":[2,0]},{"type":4,"paths":[]},{"type":1,"paths":[1]}]})");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->at({0, 0})->paths, std::vector<Direction>{Direction(7)});
+    std::vector<Cell> run;
+    EXPECT_TRUE(TraceLevel(*level, run));
+    EXPECT_EQ(run, (std::vector<Cell>{{0, 0}, {1, 0}, {1, 1}}));
+    auto again = LevelFromJson(LevelToJson(*level));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, *level);
+    EXPECT_FALSE(CheckLevel(*level, 100).problems.empty()) << "shipped levels keep to the four ways";
 }
 
 class LevelLoaderTest : public ::testing::Test {
