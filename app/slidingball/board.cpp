@@ -239,8 +239,9 @@ bool Board::TracePath() {
 }
 
 void Board::MoveBall() {
-    if (!ball) return;
-    if (ballStep >= int(pathTiles.size())) {
+    // Past the end the run is over: a stray call neither stores nor reports it again.
+    if (!ball || ballStep > int(pathTiles.size())) return;
+    if (ballStep == int(pathTiles.size())) {
         endRun();
         return;
     }

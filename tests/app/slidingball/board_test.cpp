@@ -101,6 +101,8 @@ TEST_F(BoardTest, ADragPastAFifthOfACellSolvesAndTheBallRunsToTheGoal) {
     EXPECT_EQ(host.settings().getInt("num_star_Classic_0_0", -9), 3) << "one move for a target of one";
     EXPECT_TRUE(engine::nearlyEqual(b->ball->transform()->localPosition(), cellLocal({2, 2}), 1.f))
         << "the ball rests in the goal's centre";
+    b->gameObject()->sendMessage("MoveBall");
+    EXPECT_EQ(arrivals, 1) << "the run ends once";
 
     // The level is over: drags no longer move anything.
     Tile* straight = tileAt({0, 1});
