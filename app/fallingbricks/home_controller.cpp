@@ -1,4 +1,5 @@
 #include "fallingbricks/home_controller.h"
+#include "fallingbricks/mono_utils.h"
 
 #include <algorithm>
 #include <string>
@@ -233,6 +234,8 @@ void logo(Node parent) {
 void buildHome(engine::World& w) {
     Node content = screen(w);
     auto* home = content.add<HomeController>();
+    // The start level is shown as a number, so the holder carries no pictures.
+    content.add<MonoUtils>();
     logo(content);
     label(content, "Title", "Falling Bricks", 76).pos(0, 180).size(640, 110);
     auto* mode = content.add<GameMode>();

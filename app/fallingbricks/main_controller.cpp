@@ -59,14 +59,20 @@ void MainController::OnEnable() {
     listeners_.clear();
     listeners_.push_back(RilvoBall::PauseDialog::OnContinueClick.addScoped([this] { OnPauseDialogContinue(); }));
     if (Tavik::AdHelper* ads = Tavik::AdHelper::instance.get()) {
-        listeners_.push_back(ads->OnInterstitialAdClosed.addScoped([this] { ShowEndPanel(); }));
-        listeners_.push_back(ads->OnOnInterstitialAdImpression.addScoped([] {
-            if (auto* a = Tavik::AnalyticsHelper::instance.get()) a->LogEvent("AdImpression_GameOver_drobix");
-        }));
-        listeners_.push_back(ads->OnOnInterstitialAdClicked.addScoped([] {
-            if (auto* a = Tavik::AnalyticsHelper::instance.get()) a->LogEvent("AdClick_GameOver_drobix");
-        }));
+        listeners_.push_back(ads->OnInterstitialAdClosed.addScoped([this] { OnInterstitialClosed(); }));
+        listeners_.push_back(ads->OnOnInterstitialAdImpression.addScoped([this] { LogAdImpressionGameOver(); }));
+        listeners_.push_back(ads->OnOnInterstitialAdClicked.addScoped([this] { LogAdClickGameOver(); }));
     }
+}
+
+void MainController::OnInterstitialClosed() { ShowEndPanel(); }
+
+void MainController::LogAdImpressionGameOver() {
+    if (auto* a = Tavik::AnalyticsHelper::instance.get()) a->LogEvent("AdImpression_GameOver_drobix");
+}
+
+void MainController::LogAdClickGameOver() {
+    if (auto* a = Tavik::AnalyticsHelper::instance.get()) a->LogEvent("AdClick_GameOver_drobix");
 }
 
 void MainController::OnDisable() { listeners_.clear(); }

@@ -153,6 +153,10 @@ public:
     void OnPauseDialogContinue();
     void OnMenuClick();
     void OnReplayClick();
+    // The game-over interstitial, heard while the screen is enabled: its close brings the end panel.
+    void OnInterstitialClosed();
+    void LogAdImpressionGameOver();
+    void LogAdClickGameOver();
 
     void Update() override;
     void FixedUpdate() override;
