@@ -71,6 +71,32 @@ TEST_F(HexPlayTest, ADropThatDoesNotFitGoesBackToTheTray) {
     EXPECT_FALSE(region().BoardTileAt({0, 0})->hasCover);
 }
 
+TEST_F(HexPlayTest, LiftingAPlacedPieceFreesItsCellsAtOnceAndDroppingItBackCountsAgain) {
+    openLevel(1);
+    Piece& pair = piece(0);
+    place(pair, {0, 0});
+    ASSERT_EQ(pair.status, PieceStatus::OnBoard);
+    const int moves = LevelStatePrefs::GetPlayCount(1, 1);
+
+    auto [from, to] = dragPoints(pair, {0, 0});
+    host.pointerDown(from);
+    EXPECT_EQ(pair.status, PieceStatus::Dragging);
+    EXPECT_TRUE(pair.boardPositions.empty());
+    EXPECT_FALSE(region().BoardTileAt({0, 0})->hasCover);
+    EXPECT_FALSE(region().BoardTileAt({0, 1})->hasCover);
+
+    // Back onto the same cells, below the lift.
+    host.pointerMove({(from.x + to.x) / 2, (from.y + to.y) / 2});
+    host.pointerMove(to);
+    host.pointerUp(to);
+    host.advance(0.6f);
+    EXPECT_EQ(pair.status, PieceStatus::OnBoard);
+    EXPECT_EQ(pair.boardPositions, (std::vector<Cell>{{0, 0}, {0, 1}}));
+    EXPECT_TRUE(region().BoardTileAt({0, 0})->hasCover);
+    EXPECT_TRUE(region().BoardTileAt({0, 1})->hasCover);
+    EXPECT_EQ(LevelStatePrefs::GetPlayCount(1, 1), moves + 1);
+}
+
 TEST_F(HexPlayTest, ThePieceLiftsAboveTheFingerAtFullSize) {
     openLevel(1);
     Piece& pair = piece(0);
