@@ -41,6 +41,7 @@ void Input::beginFrame() {
     samples_.clear();
     scroll_ = {};
     pointerDown_ = pointerUp_ = false;
+    secondaryDown_ = false;
     if (queue_.empty()) return;
     float height = screen().height;
     // Swapped out first: a handler may feed more while we apply, and that waits for the next frame.
@@ -84,6 +85,7 @@ void Input::apply(const PlatformEvent& e, float screenHeight) {
             samples_.push_back({PointerSample::Kind::Up, pointer_});
             break;
         case T::Scroll: scroll_ = scroll_ + e.scroll; break;
+        case T::SecondaryDown: secondaryDown_ = true; break;
         // Key-ups never arrive for keys held while the window loses focus.
         case T::FocusLost: releaseAllKeys(); break;
         default: break;

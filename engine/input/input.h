@@ -56,7 +56,8 @@ public:
     const std::vector<PlatformEvent>& editEvents() const { return edits_; }
 
     // ---- Pointer ----
-    bool mouseButtonDown(int button = 0) const { return button == 0 && pointerDown_; }
+    // Button 0 is the pointer (left button or finger); 1, the right button, only goes down (SecondaryDown).
+    bool mouseButtonDown(int button = 0) const { return button == 0 ? pointerDown_ : button == 1 && secondaryDown_; }
     bool mouseButton(int button = 0) const { return button == 0 && (pointerHeld_ || pointerDown_); }
     bool mouseButtonUp(int button = 0) const { return button == 0 && pointerUp_; }
     Vector2 mousePosition() const { return pointer_; }
@@ -97,6 +98,7 @@ private:
     Vector2 scroll_;
     Vector2 pointer_;
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+    bool secondaryDown_ = false;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ struct PlatformEvent {
         FocusLost,
         Quit,
         Scroll,       // mouse wheel; scroll holds the steps, x to the right, y away from the user
+        SecondaryDown,  // mouse right button pressed; it moves no pointer and reaches no UI
     };
     Type type = Type::Quit;
     Vector2 position;        // pointer events: drawable pixels, origin top-left, y down

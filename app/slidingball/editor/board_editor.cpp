@@ -438,6 +438,12 @@ void BoardEditor::Update() {
     else if (input.keyDown(engine::Key::D)) OnTileSelected(kDeleteEntry);
     else if (input.keyDown(engine::Key::H)) AddHint();
     else if (input.keyDown(engine::Key::R)) RemoveHint();
+    if (input.mouseButtonDown(1)) {
+        engine::Ref<BoardEditor> self(this);
+        DelayedCall::Schedule(this, kPaletteDelay, [self] {
+            if (BoardEditor* e = self.get()) e->OpenListTileScreen();
+        });
+    }
 }
 
 }  // namespace RilvoBall

@@ -29,6 +29,8 @@ public:
     static inline engine::Ref<BoardEditor> instance;
     // The palette entries chosen by Space and D.
     static constexpr int kSpaceEntry = 18, kDeleteEntry = 0;
+    // Seconds from a right-button press to the palette screen.
+    static constexpr float kPaletteDelay = 0.1f;
 
     std::map<std::pair<int, int>, engine::Ref<Tile>> tiles;
     std::map<std::pair<int, int>, engine::Ref<TileHint>> hints;

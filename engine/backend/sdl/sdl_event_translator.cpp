@@ -80,6 +80,8 @@ std::optional<PlatformEvent> SdlEventTranslator::translate(const SDL_Event& e) {
             }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT)
+                return PlatformEvent::pointer(T::SecondaryDown, mouseAt(e.button.x, e.button.y), false);
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
             if (finger_) return std::nullopt;  // a finger owns the pointer
             bool down = e.type == SDL_MOUSEBUTTONDOWN;

@@ -253,5 +253,21 @@ TEST_F(LevelEditor, FormFieldsAndTheLoadLabel) {
     EXPECT_EQ(engine::Prefs::GetInt("level_editor_level_index", 0), 2);
 }
 
+TEST_F(LevelEditor, TheRightButtonOpensThePaletteATenthOfASecondLater) {
+    auto rightClick = [&] {
+        host.feed(engine::PlatformEvent::pointer(engine::PlatformEvent::Type::SecondaryDown, {300, 600}, false));
+        host.step();
+    };
+    rightClick();
+    host.advance(0.2f);
+    EXPECT_TRUE(host.logs().contains("You need to add or load level first"));
+    EXPECT_FALSE(editor().listTilesScreen->activeSelf());
+    ASSERT_TRUE(host.tap("Canvas/Form/Row1/Load"));
+    rightClick();
+    EXPECT_FALSE(editor().listTilesScreen->activeSelf());
+    host.advance(0.15f);
+    EXPECT_TRUE(editor().listTilesScreen->activeSelf());
+}
+
 }  // namespace
 }  // namespace RilvoBall

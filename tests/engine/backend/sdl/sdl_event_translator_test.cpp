@@ -71,8 +71,13 @@ TEST(SdlEventTranslator, MousePointerIsScaledToDrawablePixels) {
     auto hover = t.translate(mouseMove(5, 5));
     ASSERT_TRUE(hover);
     EXPECT_FALSE(hover->pressed);
-    // Right button and touch-synthesised mouse events are not the pointer.
-    EXPECT_FALSE(t.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT)));
+    // The right button is a secondary press of its own, never the pointer; touch-synthesised mouse events are
+    // not the pointer either.
+    auto right = t.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT));
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->type, T::SecondaryDown);
+    EXPECT_FALSE(t.pointerDown());
+    EXPECT_FALSE(t.translate(mouseButton(SDL_MOUSEBUTTONUP, 1, 1, SDL_BUTTON_RIGHT)));
     EXPECT_FALSE(t.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)));
     EXPECT_FALSE(t.translate(mouseMove(1, 1, SDL_TOUCH_MOUSEID)));
 }
