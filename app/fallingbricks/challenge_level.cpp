@@ -18,8 +18,8 @@ std::string_view trim(std::string_view s) {
     return s.substr(a, b - a + 1);
 }
 
-// A JSON number that is a whole int.
-bool wholeInt(const nlohmann::json& v, int& out) {
+// A JSON number read as an int: a fraction keeps its whole part; one past the int range is no number.
+bool readInt(const nlohmann::json& v, int& out) {
     if (v.is_number_integer()) {
         const auto n = v.get<long long>();
         if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
@@ -28,7 +28,7 @@ bool wholeInt(const nlohmann::json& v, int& out) {
     }
     if (v.is_number_float()) {
         const double d = v.get<double>();
-        if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 2e9) return false;
+        if (!std::isfinite(d) || std::fabs(d) > 2e9) return false;
         out = int(d);
         return true;
     }
@@ -52,8 +52,8 @@ std::optional<ChallengeLevel> ParseChallengeLevel(std::string_view text, std::st
     level.bricks = bricks->get<std::string>();
     for (auto [key, out] : {std::pair{"time", &level.time}, std::pair{"difficulty", &level.difficulty}}) {
         auto it = j.find(key);
-        if (it == j.end() || !wholeInt(*it, *out)) {
-            error = std::string("no whole number \"") + key + "\"";
+        if (it == j.end() || !readInt(*it, *out)) {
+            error = std::string("no number \"") + key + "\"";
             return std::nullopt;
         }
     }

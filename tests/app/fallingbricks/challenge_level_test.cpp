@@ -54,7 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLevel{"BricksNotText", "{\"bricks\": 5, \"time\": 60, \"difficulty\": 1}", "bricks"},
                       BadLevel{"NoTime", "{\"bricks\": \"x\", \"difficulty\": 1}", "time"},
                       BadLevel{"TimeText", "{\"bricks\": \"x\", \"time\": \"60\", \"difficulty\": 1}", "time"},
-                      BadLevel{"TimeFraction", "{\"bricks\": \"x\", \"time\": 60.5, \"difficulty\": 1}", "time"},
                       BadLevel{"TimeHuge", "{\"bricks\": \"x\", \"time\": 1e300, \"difficulty\": 1}", "time"},
                       BadLevel{"NoDifficulty", "{\"bricks\": \"x\", \"time\": 60}", "difficulty"},
                       BadLevel{"DifficultyNull", "{\"bricks\": \"x\", \"time\": 60, \"difficulty\": null}",
@@ -68,6 +67,14 @@ TEST(ChallengeLevel, AWholeLevelReadsItsThreeMembers) {
     EXPECT_EQ(l->bricks, "x o");
     EXPECT_EQ(l->time, 120);
     EXPECT_EQ(l->difficulty, 3);
+}
+
+TEST(ChallengeLevel, AFractionalNumberReadsAsItsWholePart) {
+    std::string error;
+    auto l = ParseChallengeLevel("{\"bricks\": \"x\", \"time\": 60.9, \"difficulty\": 2.5}", error);
+    ASSERT_TRUE(l.has_value()) << error;
+    EXPECT_EQ(l->time, 60);
+    EXPECT_EQ(l->difficulty, 2);
 }
 
 TEST(BrickList, LinesFromTheTopTokensFromTheLeft) {
