@@ -23,6 +23,8 @@ public:
     static void RegisterTemplate(engine::World& world);
     static void Methods(engine::MethodTable<HintChain>& m) {
         m.routine("ShowHintRoutine", &HintChain::ShowHintRoutine);
+        // The board forwards its hint button here by name.
+        m.add("ShowHint", &HintChain::ShowHint);
     }
 
     std::string cellTemplate;  // the hint cell's template (a TileHint)

@@ -183,6 +183,17 @@ TEST_F(GameScreenTest, AnEarnedHintIsRevealedCellByCellAndTogglesForFree) {
     EXPECT_FALSE(DialogController::IsDialogShowing(DialogType::RewardedConfirm));
 }
 
+// The board's own hint entry runs the same flow as the hint button: the video question, then the reveal.
+TEST_F(GameScreenTest, TheBoardsShowHintAsksForAVideoThenRevealsTheEarnedHint) {
+    play(0);
+    board()->ShowHint();
+    host.step(2);
+    EXPECT_TRUE(DialogController::IsDialogShowing(DialogType::RewardedConfirm));
+    hints()->usedHint = true;
+    board()->ShowHint();
+    EXPECT_TRUE(hints()->hintBeginShowing);
+}
+
 TEST_F(GameScreenTest, ADragHidesAShowingHintButNotOneBeingRevealed) {
     play(0);
     HintChain* h = hints();
