@@ -43,8 +43,8 @@ engine::Routine WinDialog::ShowStarsRoutine(int n) {
             c.a = kStarStartAlpha;
             image->setColor(c);
         }
-        engine::moveTo(star, {{"position", p}, {"islocal", true}, {"time", kStarStep}});
-        engine::scaleTo(star, {{"scale", engine::Vector3{1, 1, 1}}, {"islocal", true}, {"time", kStarStep}});
+        engine::moveTo(star, {{"position", p}, {"isLocal", true}, {"time", kStarStep}});
+        engine::scaleTo(star, {{"scale", engine::Vector3{1, 1, 1}}, {"isLocal", true}, {"time", kStarStep}});
         engine::alphaTo(star, {{"alpha", 1.f}, {"time", kStarStep}, {"ignoretimescale", true}});
         if (Sound* sound = Sound::instance.get()) sound->Play(kStarSounds[i], 1.f);
         co_await engine::WaitSeconds{kStarStep};

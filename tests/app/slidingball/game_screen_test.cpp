@@ -102,6 +102,7 @@ TEST_F(GameScreenTest, ReplayingAnEarlierLevelUnlocksNothing) {
 }
 
 TEST_F(GameScreenTest, TheThirdLevelEndInARowShowsTheInterstitialThenTheWinDialog) {
+    network.showScript.click = true;
     for (int count = 1; count <= 3; ++count) {
         play(0);
         screen()->OnBallToGoal();
@@ -118,6 +119,7 @@ TEST_F(GameScreenTest, TheThirdLevelEndInARowShowsTheInterstitialThenTheWinDialo
         host.advance(0.5f);  // the scripted ad closes a frame after its impression
         EXPECT_TRUE(winShowing());
         EXPECT_EQ(analytics.count("AdImpression_GameOver_rilvo"), 1);
+        EXPECT_EQ(analytics.count("AdClick_GameOver_rilvo"), 1);
     }
 }
 
@@ -129,6 +131,16 @@ TEST_F(GameScreenTest, AnInterstitialDueByTimeShowsAtTheFirstLevelEnd) {
     EXPECT_EQ(interstitialShows(), 1);
     EXPECT_EQ(roll(), 0);
     host.advance(0.5f);
+    EXPECT_TRUE(winShowing());
+}
+
+TEST_F(GameScreenTest, AnInterstitialThatCannotBePresentedStillLeadsToTheWinDialog) {
+    network.showScript.failToPresent = true;
+    play(0);
+    now += 181;
+    screen()->OnBallToGoal();
+    host.advance(0.6f);
+    host.advance(1);
     EXPECT_TRUE(winShowing());
 }
 
