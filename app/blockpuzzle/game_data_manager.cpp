@@ -256,4 +256,6 @@ std::string GameDataManager::documentText() const {
 void GameDataManager::saveData() {
     engine::logDebug("saveData");
     engine::Prefs::SetString(kKey, documentText());
+    // Written now rather than by the store's delayed write: an app killed right after a drop keeps that drop.
+    engine::Prefs::Save();
 }

@@ -124,13 +124,15 @@ engine::GameObject* buildScreen(engine::World&, const ScreenLook& look, bool six
     // Rising points go under the banners, so a banner's words are never crossed by them.
     Node popups = effects.child("Popups").stretch();
     Node popup = label(popups, "PopupScore", "+0", 52, palette::popup).size(240, 80).active(false);
-    Node stage = banner(effects, "Popup-StageScore", "blockpuzzle/banner", "Text", "", 520).pos(0, 120).active(false);
+    // The dimming layer covers any window shape around the play area; the banners stay bright above it.
+    Node dim = effects.child("GameOver-Background").size(6000, 6000).fill(palette::dim).active(false);
+    // Each banner has a place of its own: one drop can clear two lines, break the record and end the game, and
+    // all three messages are then up at once.
+    Node stage = banner(effects, "Popup-StageScore", "blockpuzzle/banner", "Text", "", 520).pos(0, -110).active(false);
     Node record = banner(effects, "Popup-BreakRecord", "blockpuzzle/record_banner", "Text",
-                         sdk::Localization::get("new_record"), 520).pos(0, 120).active(false);
+                         sdk::Localization::get("new_record"), 520).pos(0, 250).active(false);
     record.child("Crown").anchor({0.5f, 1}).pos(0, 6).size(80, 64).image("blockpuzzle/crown").preserveAspect()
         .raycastTarget(false);
-    // The dimming layer covers any window shape around the play area.
-    Node dim = effects.child("GameOver-Background").size(6000, 6000).fill(palette::dim).active(false);
     // The "no space" banner waits at scale 0 for the game over to grow it.
     Node noSpace = banner(effects, "NoSpace-Banner", "blockpuzzle/alert_banner", "txtGameOverReason",
                           sdk::Localization::get("no_space"), 600).pos(0, 70).scale(0).active(false);

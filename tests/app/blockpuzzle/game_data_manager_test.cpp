@@ -7,6 +7,7 @@
 #include "engine/backend/null/test_host.h"
 #include "engine/core/game_object.h"
 #include "engine/storage/blob.h"
+#include "engine/storage/settings_store.h"
 #include "engine/testing/file_faults.h"
 
 #include <algorithm>
@@ -317,6 +318,20 @@ TEST_F(GameDataTest, ALaterManagerIsADuplicateAndTheStoreReachesDiskAfterASave) 
     first->saveData();
     host.advance(2.f);  // the store writes unsaved changes soon after they are made
     EXPECT_FALSE(host.settings().dirty());
+}
+
+// The app can be killed a moment after a drop, before the store's own delayed write: the save is on disk at once.
+TEST_F(GameDataTest, ASaveIsOnDiskAtOnceSoAKillRightAfterADropLosesNothing) {
+    GameDataManager* m = start();
+    m->createBlockElement(4, 6);
+    m->saveData();
+    EXPECT_FALSE(host.settings().dirty());
+    // What a restart after the kill reads: the file as it is now, nothing flushed on the way out.
+    const std::filesystem::path copy = host.dataDir() / "after-kill.dat";
+    std::error_code ec;
+    ASSERT_TRUE(std::filesystem::copy_file(host.settings().file(), copy, ec)) << ec.message();
+    engine::SettingsStore reread(copy);
+    EXPECT_NE(reread.getString("GameData").find(R"(<block row="4" col="6")"), std::string::npos);
 }
 
 }  // namespace

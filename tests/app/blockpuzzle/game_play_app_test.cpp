@@ -129,4 +129,40 @@ TEST_F(GamePlayInAppTest, AStoredBoardWithNoRoomLeftEndsAsSoonAsItOpens) {
     EXPECT_NE(stored.find("score=\"900\""), std::string::npos);
 }
 
+// One drop can clear two lines, break the record and end the game: the three banners are then up together, and
+// each must stay readable, on the six-sided screen too.
+TEST_F(GamePlayInAppTest, TheBannersOfOneDropNeverCoverEachOther) {
+    for (const char* button : {"btn-play-classic", "btn-play-Hivo"}) {
+        SCOPED_TRACE(button);
+        engine::GameObject* screen = openFromHome(button);
+        ASSERT_NE(screen, nullptr);
+        GamePlay* play = screen->getComponent<GamePlay>();
+        engine::GameObject* noSpace = play->txtGameOverReason->gameObject()->parent();
+        noSpace->transform()->setLocalScale({1, 1, 1});
+        auto box = [](engine::GameObject* go) {
+            go->setActive(true);
+            engine::Rect r;
+            bool first = true;
+            // The banner with everything drawn on it (the record banner's crown stands above its top edge).
+            for (engine::RectTransform* rt : go->getComponentsInChildren<engine::RectTransform>(true)) {
+                auto c = rt->getWorldCorners();
+                engine::Rect part = engine::Rect::minMax({c[0].x, c[0].y}, {c[2].x, c[2].y});
+                r = first ? part
+                          : engine::Rect::minMax({std::min(r.xMin(), part.xMin()), std::min(r.yMin(), part.yMin())},
+                                                 {std::max(r.xMax(), part.xMax()), std::max(r.yMax(), part.yMax())});
+                first = false;
+            }
+            return r;
+        };
+        const engine::Rect lines = box(play->popupStageScore.get());
+        const engine::Rect record = box(play->popupBreakRecord.get());
+        const engine::Rect over = box(noSpace);
+        EXPECT_FALSE(lines.overlaps(record));
+        EXPECT_FALSE(lines.overlaps(over));
+        EXPECT_FALSE(record.overlaps(over));
+        GameController::instance->goWindowStackBack();
+        host.advance(1);
+    }
+}
+
 }  // namespace
