@@ -112,7 +112,7 @@ void Board::LoadLevel(const Level& newLevel) {
             }
             engine::GameObject* star = world().instantiate(utils->starPrefab, go);
             if (!star) continue;
-            star->transform()->setLocalScale({1, 1, 1});
+            star->transform()->setLocalScale(MonoUtils::StarScale(star, w * MonoUtils::kStarShareOfCell));
             if (auto* srt = engine::RectTransform::of(star)) {
                 Point2 at = StarOffset(record, w);
                 srt->setAnchoredPosition({at.x, at.y});
@@ -314,6 +314,17 @@ void Board::FlyStarToHeader(engine::GameObject* star) {
                              .set("time", kStarFlightTime)
                              .set("oncomplete", "OnStarMoveComplete")
                              .set("oncompletetarget", gameObject()));
+    // On the way it takes the size of the slot it lands in, which then pops in over it.
+    engine::GameObject* slot = headerStarTransforms[std::size_t(collectedStars)].get();
+    engine::RectTransform* slotRect = engine::RectTransform::of(slot);
+    const engine::Transform* region = star->transform()->parent();
+    if (slotRect && region && region->lossyScale().x > 0) {
+        const float side = slotRect->size().x * slot->transform()->lossyScale().x / region->lossyScale().x;
+        engine::scaleTo(star, engine::TweenArgs()
+                                  .set("scale", MonoUtils::StarScale(star, side))
+                                  .set("islocal", true)
+                                  .set("time", kStarFlightTime));
+    }
     ++collectedStars;
 }
 

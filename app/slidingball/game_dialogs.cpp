@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/ui_builder.h"
 #include "shell/dialog_animation.h"
 #include "shell/dialog_controller.h"
@@ -23,11 +24,12 @@ using engine::ui::Node;
 
 constexpr float kPanelWidth = 600, kPanelHeight = 560;
 
-// A round button of the win dialog that calls handler once tapped.
-Node winButton(WinDialog* dialog, Node parent, std::string name, std::string_view sprite, std::string_view icon,
-               float x, void (WinDialog::*handler)()) {
-    auto b = look::iconButton(parent, std::move(name), sprite, icon, 128);
-    b.anchor({0.5f, 0}).pos(x, 104);
+constexpr float kWinButtonSize = 128, kWinButtonGap = 42;
+
+// A round button of the win dialog's button row that calls handler once tapped.
+Node winButton(WinDialog* dialog, Node row, std::string name, std::string_view sprite, std::string_view icon,
+               void (WinDialog::*handler)()) {
+    auto b = look::iconButton(row, std::move(name), sprite, icon, kWinButtonSize);
     engine::Ref<WinDialog> self(dialog);
     dialog->listen(b.get<engine::Button>()->onClick, [self, handler] {
         if (WinDialog* d = self.get()) (d->*handler)();
@@ -60,13 +62,17 @@ engine::GameObject* buildWin(engine::World& world) {
     d->title = title.go();
     d->levelName = title.text();
     for (int i = 0; i < 3; ++i) d->stars[size_t(i)] = stars->find("Star" + std::to_string(i + 1));
-    winButton(d, panel, "Menu", "slidingball/button_grey", "slidingball/icon_menu", -170, &WinDialog::OnMenuClick);
+    // A row that closes up when Replay hides after three stars, so Menu and Next stay centred.
+    auto buttons = engine::ui::node(panel, "Buttons").anchor({0.5f, 0}).pos(0, 104).size(kPanelWidth, kWinButtonSize);
+    auto* row = buttons.add<engine::HorizontalLayoutGroup>();
+    row->setSpacing(kWinButtonGap);
+    row->setChildAlignment(engine::TextAnchor::MiddleCenter);
+    winButton(d, buttons, "Menu", "slidingball/button_grey", "slidingball/icon_menu", &WinDialog::OnMenuClick);
     d->replayButton =
-        winButton(d, panel, "Replay", "slidingball/button_blue", "slidingball/icon_replay", 0, &WinDialog::OnReplayClick)
+        winButton(d, buttons, "Replay", "slidingball/button_blue", "slidingball/icon_replay", &WinDialog::OnReplayClick)
             .go();
     d->nextButton =
-        winButton(d, panel, "Next", "slidingball/button_green", "slidingball/icon_next", 170, &WinDialog::OnNextClick)
-            .go();
+        winButton(d, buttons, "Next", "slidingball/button_green", "slidingball/icon_next", &WinDialog::OnNextClick).go();
     return root.go();
 }
 

@@ -1,6 +1,7 @@
 #include "slidingball/mono_utils.h"
 
 #include "engine/core/world.h"
+#include "engine/ui/image.h"
 #include "shell/playback_image_sequence.h"
 #include "engine/ui/ui_builder.h"
 #include "slidingball/ball_palette.h"
@@ -37,6 +38,16 @@ std::string MonoUtils::HintSprite(const std::vector<Cell>& offsets) const {
     return i < int(hintSprites.size()) ? hintSprites[std::size_t(i)] : std::string();
 }
 
+engine::Vector3 MonoUtils::StarScale(engine::GameObject* star, float side) {
+    const engine::Image* image = star ? star->getComponent<engine::Image>() : nullptr;
+    const engine::Sprite* sprite = image ? image->sprite() : nullptr;
+    if (const auto* player = star ? star->getComponent<PlaybackImageSequence>() : nullptr; player && !player->frames.empty())
+        sprite = player->frames.front();
+    if (!sprite || sprite->missing() || !(sprite->size.x > 0) || !(side > 0)) return {1, 1, 1};
+    const float s = side / sprite->size.x;
+    return {s, s, 1};
+}
+
 void MonoUtils::RegisterTemplates(engine::World& world) {
     using engine::ui::wrap;
     world.templates().add("RilvoBall/Tile", [](engine::World& w) -> engine::GameObject* {
@@ -53,7 +64,8 @@ void MonoUtils::RegisterTemplates(engine::World& world) {
     });
     world.templates().add("RilvoBall/Star", [](engine::World& w) -> engine::GameObject* {
         auto root = wrap(w.createObject("Star"));
-        root.size(48, 48).image("slidingball/star").raycastTarget(false);
+        // Shows the first frame until the player starts, so the star is sized by its frames from the outset.
+        root.size(48, 48).image(std::string(kStarFrames) + "/star_0").raycastTarget(false);
         auto* frames = root.add<PlaybackImageSequence>();
         frames->folderName = kStarFrames;
         frames->fps = kStarFps;

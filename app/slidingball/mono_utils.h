@@ -23,6 +23,8 @@ public:
     static constexpr const char* kStarFrames = "slidingball/star";
     static constexpr float kStarFps = 12.f;
     static constexpr float kStarFlightFps = 50.f;
+    // A star on a tile is this share of the cell wide, so it grows and shrinks with the board as the ball does.
+    static constexpr float kStarShareOfCell = 0.42f;
 
     // Template paths: the tile, hint cells (loaded and hand-made), the ball and a star.
     std::string tilePrefab = "RilvoBall/Tile";
@@ -45,6 +47,10 @@ public:
     std::string TileSprite(const TileP& tile) const;
     // The sprite of the hint shape with these offsets; "" when none.
     std::string HintSprite(const std::vector<Cell>& offsets) const;
+
+    // The local scale at which a star draws side units wide in its parent's units. Its image-sequence player
+    // keeps the frames at their native size, so the star is sized by its scale; (1, 1, 1) without a picture.
+    static engine::Vector3 StarScale(engine::GameObject* star, float side);
 
     // Registers the tile, ball and star templates (the hint cells belong to the hint code).
     static void RegisterTemplates(engine::World& world);

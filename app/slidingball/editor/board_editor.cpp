@@ -146,7 +146,7 @@ void BoardEditor::PlaceStar(Tile* tile) {
     if (!utils || !tile) return;
     engine::GameObject* star = world().instantiate(utils->starPrefab, tile->gameObject());
     if (!star) return;
-    star->transform()->setLocalScale({1, 1, 1});
+    star->transform()->setLocalScale(MonoUtils::StarScale(star, tile->width * MonoUtils::kStarShareOfCell));
     if (auto* srt = engine::RectTransform::of(star)) {
         const Point2 at = StarOffset(*tile->p, tile->width);
         srt->setAnchoredPosition({at.x, at.y});

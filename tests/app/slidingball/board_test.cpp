@@ -227,6 +227,41 @@ TEST_F(BoardTest, AStarLevelFliesItsStarsToTheHeader) {
     EXPECT_EQ(host.settings().getInt("num_star_Classic_0_0", -9), 3);
 }
 
+// The star's frames keep their native size, yet a star on a tile is drawn a share of its cell wide at any
+// board size, and in flight it takes the size of the header slot it lands in.
+TEST_F(BoardTest, StarsDrawAShareOfTheCellAndLandAtTheSlotsSize) {
+    // The drawn width of an object, in the units of another (its image's rect times the scales between).
+    auto drawnWidth = [](engine::GameObject* go, engine::GameObject* in) {
+        return engine::RectTransform::of(go)->size().x * go->transform()->lossyScale().x /
+               in->transform()->lossyScale().x;
+    };
+    for (float side : {600.f, 300.f}) {
+        host.loadScene(0);
+        Board* b = board();
+        b->rt->setSizeDelta({side, side});
+        b->LoadLevel(ballfx::starExample());
+        host.advance(1);  // the frames have played a while
+        const float cell = b->cellWidth();
+        for (Cell c : {Cell{2, 0}, Cell{1, 1}, Cell{2, 1}}) {
+            engine::GameObject* star = tileAt(c)->star.get();
+            ASSERT_NE(star, nullptr);
+            EXPECT_NEAR(drawnWidth(star, b->gameObject()), MonoUtils::kStarShareOfCell * cell, 0.5f)
+                << "board " << side << ", star at " << c.x << "," << c.y;
+        }
+        dragCell({2, 0}, {1, 0}, 0.5f);
+        for (int frame = 0; b->pool.empty() && frame < 600; ++frame) host.step();
+        ASSERT_FALSE(b->pool.empty());
+        engine::GameObject* flying = b->pool.front().get();
+        engine::GameObject* slot = b->headerStarTransforms[0].get();
+        host.advance(Board::kStarFlightTime - 0.05f);
+        ASSERT_EQ(b->pool.front().get(), flying) << "still in flight";
+        const float slotSide = engine::RectTransform::of(slot)->size().x * slot->transform()->lossyScale().x;
+        EXPECT_NEAR(drawnWidth(flying, b->starFlyingRegion.get()) * b->starFlyingRegion->transform()->lossyScale().x,
+                    slotSide, 1.f)
+            << "board " << side;
+    }
+}
+
 TEST_F(BoardTest, AStarOnTheGoalCountsThoughItFliesAfterTheBallArrives) {
     // Small cells: the ball crosses the goal's half cell in less than the pick-up's 0.1 s.
     host.loadScene(0);

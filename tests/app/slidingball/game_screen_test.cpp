@@ -81,7 +81,7 @@ TEST_F(GameScreenTest, ALevelPlayedToTheWinStoresItsResultAndUnlocksTheNext) {
     EXPECT_TRUE(winShowing());
     EXPECT_EQ(interstitialShows(), 0);
     // Next: the following level, playable in its turn.
-    ASSERT_TRUE(host.tap("Win(Clone)/Panel/Next"));
+    ASSERT_TRUE(host.tap("Win(Clone)/Panel/Buttons/Next"));
     settle(2);
     EXPECT_EQ(scene(), 5);
     EXPECT_EQ(host.settings().getInt("currentLevel", -1), 1);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_service.h"
 #include "engine/audio/recording_audio_device.h"
@@ -93,6 +94,32 @@ TEST_F(WinDialogTest, NamesTheLevelAndDropsTheStarsInOnTheirBeat) {
     EXPECT_TRUE(d->nextButton->activeSelf());
 }
 
+// The shown buttons stand in one centred row, a button and a gap apart: after three stars Menu and Next
+// close up around the middle rather than leaving Replay's place empty.
+TEST_F(WinDialogTest, TheShownButtonsStandCentredAButtonAndAGapApart) {
+    struct Case { int stars; std::vector<const char*> shown; } cases[] = {
+        {2, {"Menu", "Replay", "Next"}},
+        {3, {"Menu", "Next"}},
+    };
+    std::vector<float> steps;
+    for (const auto& c : cases) {
+        win(5, c.stars);
+        host.advance(2);
+        const float mid = host.find("Win(Clone)/Panel")->transform()->position().x;
+        std::vector<float> xs;
+        for (const char* name : c.shown) {
+            engine::GameObject* b = host.find(std::string("Win(Clone)/Panel/Buttons/") + name);
+            ASSERT_TRUE(b && b->activeInHierarchy()) << name;
+            xs.push_back(b->transform()->position().x);
+        }
+        EXPECT_NEAR((xs.front() + xs.back()) / 2, mid, 1e-3f) << c.stars << " stars";
+        for (size_t i = 1; i < xs.size(); ++i) steps.push_back(xs[i] - xs[i - 1]);
+    }
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_GT(steps[0], 0.f);
+    for (float step : steps) EXPECT_NEAR(step, steps[0], 1e-3f);
+}
+
 TEST_F(WinDialogTest, FewerStarsKeepReplay) {
     for (int stars : {0, 1, 2}) {
         WinDialog* d = win(3, stars);
@@ -122,7 +149,7 @@ TEST_F(WinDialogTest, NextPlaysTheFollowingLevelOnceHoweverOftenItIsTapped) {
 
 TEST_F(WinDialogTest, NextAfterTheLastLevelGoesToTheSelection) {
     win(239, 3);
-    ASSERT_TRUE(host.tap("Win(Clone)/Panel/Next"));
+    ASSERT_TRUE(host.tap("Win(Clone)/Panel/Buttons/Next"));
     host.advance(1.5f);
     EXPECT_EQ(scene(), 4);
     EXPECT_EQ(host.settings().getInt("currentLevel", -1), 239);
@@ -130,13 +157,13 @@ TEST_F(WinDialogTest, NextAfterTheLastLevelGoesToTheSelection) {
 
 TEST_F(WinDialogTest, ReplayPlaysTheSameLevelAgainAndMenuGoesToTheSelection) {
     win(4, 1);
-    ASSERT_TRUE(host.tap("Win(Clone)/Panel/Replay"));
+    ASSERT_TRUE(host.tap("Win(Clone)/Panel/Buttons/Replay"));
     host.advance(1.5f);
     EXPECT_EQ(scene(), 5);
     EXPECT_EQ(host.find("Win(Clone)"), nullptr);
     EXPECT_EQ(host.settings().getInt("currentLevel", -1), 4);
     win(4, 1);
-    ASSERT_TRUE(host.tap("Win(Clone)/Panel/Menu"));
+    ASSERT_TRUE(host.tap("Win(Clone)/Panel/Buttons/Menu"));
     host.advance(1.5f);
     EXPECT_EQ(scene(), 4);
 }
