@@ -99,6 +99,13 @@ float easeInOutBounce(float t) {
 
 float easeSpring(float t) { return 1 - p2(1 - t) * std::cos(3 * kPi * t); }
 
+float easePunch(float t) {
+    // An out-elastic's swing without its rise: peaks early near 0.6, then a decaying shake about 0.
+    if (t <= 0 || t >= 1) return 0;
+    constexpr float period = 0.3f;
+    return std::exp2(-10 * t) * std::sin(t * (2 * kPi / period));
+}
+
 namespace {
 
 struct Named { std::string_view name; EaseFn fn; };
@@ -114,7 +121,9 @@ constexpr Named kCurves[] = {
     {"easeInBack", easeInBack},       {"easeOutBack", easeOutBack},       {"easeInOutBack", easeInOutBack},
     {"easeInElastic", easeInElastic}, {"easeOutElastic", easeOutElastic}, {"easeInOutElastic", easeInOutElastic},
     {"easeInBounce", easeInBounce},   {"easeOutBounce", easeOutBounce},   {"easeInOutBounce", easeInOutBounce},
-    {"spring", easeSpring},
+    {"spring", easeSpring},             {"punch", easePunch},
+    // Short names of the out curves, after the canonical ones so that easeName gives those.
+    {"bounce", easeOutBounce},          {"elastic", easeOutElastic},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Easing curves: plain functions of t in 0..1, f(0) = 0 and f(1) = 1 (back, elastic and spring overshoot
-// in between). The engine's default curve, wherever a caller names none, is easeOutExpo.
+// in between), except punch, which ends where it started. The engine's default curve, wherever a caller
+// names none, is easeOutExpo.
 #include <optional>
 #include <string_view>
 
@@ -41,11 +42,14 @@ float easeOutBounce(float t);
 float easeInOutBounce(float t);
 // Damped overshoot that settles on 1.
 float easeSpring(float t);
+// A kick toward 1 that shakes itself out and settles back on 0: f(0) = f(1) = 0.
+float easePunch(float t);
 
 inline constexpr EaseFn kDefaultEase = easeOutExpo;
 
-// "linear", "easeInQuad", ..., "spring", matched without regard to case; the "ease" prefix may be left out
-// ("outBack"). Null when the name is unknown (easeFromName in engine/tween logs and falls back instead).
+// "linear", "easeInQuad", ..., "spring", "punch", matched without regard to case; the "ease" prefix may be
+// left out ("outBack"); "bounce" and "elastic" alone are their out curves. Null when the name is unknown
+// (easeFromName in engine/tween logs once and falls back to linear instead).
 EaseFn findEase(std::string_view name);
 
 // The canonical name of a curve returned by findEase ("easeOutExpo"); empty for any other function.

@@ -1,6 +1,8 @@
 #include "engine/tween/tween_args.h"
 
 #include <cctype>
+#include <string>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/math/ascii_case.h"
@@ -18,8 +20,11 @@ std::string lower(std::string_view s) {
 
 EaseFn easeFromName(std::string_view name) {
     if (EaseFn fn = findEase(name)) return fn;
-    logWarning("tween: unknown ease type '" + std::string(name) + "', using easeOutExpo");
-    return kDefaultEase;
+    // Once per name: a scene's mover asks again for every leg of its path.
+    static std::unordered_set<std::string> warned;
+    if (warned.insert(lower(name)).second)
+        logWarning("tween: unknown ease type '" + std::string(name) + "', using linear");
+    return easeLinear;
 }
 
 LoopType loopTypeFromName(std::string_view name) {

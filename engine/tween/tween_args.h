@@ -15,7 +15,7 @@ namespace engine {
 
 enum class LoopType { None, Loop, PingPong };
 
-// Case-insensitive curve lookup; an unknown name is logged and gives the default curve (easeOutExpo).
+// Case-insensitive curve lookup; an unknown name is logged (once per name) and gives linear.
 EaseFn easeFromName(std::string_view name);
 // "none", "loop", "pingPong" in any case; an unknown name is logged and gives None.
 LoopType loopTypeFromName(std::string_view name);

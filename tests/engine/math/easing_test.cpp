@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,10 @@ std::vector<Curve> allCurves() {
         {"spring", easeSpring},
     };
 }
+
+// The curves that do not land on 1: the end value each settles on.
+struct Returning { const char* name; EaseFn fn; float end; };
+const Returning kReturning[] = {{"punch", engine::easePunch, 0.f}};
 
 TEST(Easing, EveryCurveStartsAtZeroAndLandsOnOne) {
     for (const auto& c : allCurves()) {
@@ -79,6 +85,27 @@ TEST(Easing, InnerValues) {
     for (const auto& c : cases) EXPECT_NEAR(c.fn(c.t), c.expected, 1e-5f) << c.name << " at " << c.t;
 }
 
+TEST(Easing, PunchKicksTowardTheEndAndSettlesBackOnTheStart) {
+    using engine::easePunch;
+    for (const auto& r : kReturning) {
+        EXPECT_NEAR(r.fn(0.f), 0.f, 1e-6f) << r.name;
+        EXPECT_NEAR(r.fn(1.f), r.end, 1e-6f) << r.name;
+    }
+    // One kick past halfway in the first tenth, then swings about the start that only shrink.
+    float peak = 0;
+    for (float t = 0; t <= 0.1f; t += 0.005f) peak = std::max(peak, easePunch(t));
+    EXPECT_GT(peak, 0.5f);
+    EXPECT_LT(easePunch(0.2f), 0.f);
+    float lastSwing = peak;
+    for (float from : {0.3f, 0.6f}) {
+        float swing = 0;
+        for (float t = from; t < from + 0.3f; t += 0.005f) swing = std::max(swing, std::fabs(easePunch(t)));
+        EXPECT_LT(swing, lastSwing) << "from " << from;
+        lastSwing = swing;
+    }
+    EXPECT_LT(std::fabs(easePunch(0.99f)), 0.01f);
+}
+
 TEST(Easing, OvershootingCurvesOvershoot) {
     EXPECT_GT(engine::easeOutBack(0.6f), 1.f);
     EXPECT_GT(engine::easeOutElastic(0.15f), 1.f);
@@ -90,6 +117,8 @@ TEST(Easing, NamesMatchWithoutRegardToCase) {
         {"easeOutExpo", engine::easeOutExpo}, {"EASEOUTEXPO", engine::easeOutExpo},
         {"easeinoutsine", engine::easeInOutSine}, {"Linear", engine::easeLinear},
         {"spring", engine::easeSpring}, {"outBack", engine::easeOutBack},
+        {"punch", engine::easePunch}, {"Punch", engine::easePunch},
+        {"bounce", engine::easeOutBounce}, {"BOUNCE", engine::easeOutBounce}, {"elastic", engine::easeOutElastic},
         {"bogus", nullptr}, {"", nullptr}, {"easeOut", nullptr},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::findEase(c.text), c.expected) << c.text;
@@ -99,6 +128,10 @@ TEST(Easing, CanonicalNamesRoundTrip) {
     for (const auto& c : allCurves()) {
         EXPECT_EQ(engine::findEase(c.name), c.fn) << c.name;
         EXPECT_EQ(engine::easeName(c.fn), c.name);
+    }
+    for (const auto& r : kReturning) {
+        EXPECT_EQ(engine::findEase(r.name), r.fn) << r.name;
+        EXPECT_EQ(engine::easeName(r.fn), r.name);
     }
     EXPECT_EQ(engine::kDefaultEase, engine::easeOutExpo);
 }

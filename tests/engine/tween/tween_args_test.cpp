@@ -46,8 +46,10 @@ TEST(TweenArgs, EaseAndLoopTypeByNameOrValue) {
     EXPECT_EQ(ease("EASEINOUTSINE"), engine::easeInOutSine);
     EXPECT_TRUE(log.lines().empty());
 
-    EXPECT_EQ(ease("wobbly"), engine::easeOutExpo);
-    EXPECT_TRUE(log.contains("wobbly"));
+    // An unknown name moves evenly, and says so once however often it is asked for.
+    EXPECT_EQ(ease("wobbly"), engine::easeLinear);
+    EXPECT_EQ(ease("WOBBLY"), engine::easeLinear);
+    EXPECT_EQ(log.count("wobbly"), 1);
 
     EXPECT_EQ(TweenArgs().loopType(), engine::LoopType::None);
     EXPECT_EQ(loop("PingPong"), engine::LoopType::PingPong);
