@@ -9,6 +9,9 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "sdk/i18n/localization.h"
+#include "services/music_button.h"
+#include "services/sound_button.h"
+#include "shell/button_kit.h"
 #include "shell/dialog_templates.h"
 #include "shell/quitconfirm_game.h"
 #include "shell/quitconfirm_play.h"
@@ -22,8 +25,10 @@ namespace {
 using engine::ui::Node;
 namespace palette = DialogTemplates::palette;
 
-constexpr float kCardWidth = 560, kCardHeight = 560;
+constexpr float kCardWidth = 560, kCardHeight = 700;
 constexpr float kMenuButtonWidth = 400, kMenuButtonHeight = 104, kMenuButtonGap = 140;
+// The three buttons stand this far above the card's middle, the sound and music switches below them.
+constexpr float kMenuButtonsLift = 70, kSwitchesY = -205;
 constexpr float kConfirmWidth = 600, kConfirmHeight = 470;
 // The card drops in from this far above its place.
 constexpr float kCardDrop = 140;
@@ -150,11 +155,21 @@ Settings* buildGameSettingsPanel(engine::ui::Node parent) {
     settings->MenuClosedSprite = &engine::Sprites::get(kMenuClosedSprite);
 
     pillButton(settings, buttons, "btn-resume", term("menu_resume"), "shell/dialog_button_ok", "shell/icon_play", 0,
-               kMenuButtonGap, kMenuButtonWidth, kMenuButtonHeight, &Settings::OnMenuButtonPressed);
+               kMenuButtonsLift + kMenuButtonGap, kMenuButtonWidth, kMenuButtonHeight, &Settings::OnMenuButtonPressed);
     pillButton(settings, buttons, "btn-restart", term("menu_restart"), "shell/button_active", "shell/icon_restart", 0,
-               0, kMenuButtonWidth, kMenuButtonHeight, &Settings::OnRestartButtonPressed);
+               kMenuButtonsLift, kMenuButtonWidth, kMenuButtonHeight, &Settings::OnRestartButtonPressed);
     pillButton(settings, buttons, "btn-home", term("menu_home"), "shell/dialog_button_yes", "shell/icon_home", 0,
-               -kMenuButtonGap, kMenuButtonWidth, kMenuButtonHeight, &Settings::OnHomeButtonPressed);
+               kMenuButtonsLift - kMenuButtonGap, kMenuButtonWidth, kMenuButtonHeight, &Settings::OnHomeButtonPressed);
+
+    // The home scene's sound and music switches: the sound button shows its state, the music switch sits by a note.
+    auto switches = node(buttons, "Switches").pos(0, kSwitchesY).size(kMenuButtonWidth, 100);
+    auto sound = node(switches, "btn-sound").pos(-110, 0).size(96, 96).image("shell/sound_on");
+    sound.add<engine::Button>();
+    auto* soundButton = sound.add<SoundButton>();
+    soundButton->onSprite = "shell/sound_on";
+    soundButton->offSprite = "shell/sound_off";
+    node(switches, "MusicIcon").pos(30, 0).size(80, 80).image("shell/music_on").raycastTarget(false);
+    ButtonKit::slidingSwitch<MusicButton>(switches.go(), "btn-music").pos(150, 0);
 
     // The dim covers the screen's menu button, so a tap there (or anywhere off the card) is that button's tap.
     engine::Ref<Settings> self(settings);

@@ -14,6 +14,7 @@ class ToggleButton : public engine::Component,
                      public engine::IBeginDragHandler,
                      public engine::IDragHandler,
                      public engine::IEndDragHandler,
+                     public engine::IPointerDownHandler,
                      public engine::IPointerClickHandler {
 public:
     static constexpr float kSnapTime = 0.5f;
@@ -24,6 +25,8 @@ public:
 
     void Start() override;
 
+    // Takes the press itself, so that a press handler above it (a game screen's) cannot take the switch's click.
+    void OnPointerDown(engine::PointerEventData&) override {}
     void OnBeginDrag(engine::PointerEventData& e) override;
     // The knob follows the finger along its track, clamped to the ends.
     void OnDrag(engine::PointerEventData& e) override;

@@ -7,6 +7,7 @@
 #include "panel_fixture.h"
 #include "shell/prefs_cipher.h"
 #include "engine/audio/audio_service.h"
+#include "engine/audio/recording_audio_device.h"
 #include "engine/storage/assets.h"
 
 namespace {
@@ -368,6 +369,53 @@ TEST(SettingsInTheApp, TheGameScreensMenuRestartsTheGameAndGoesHome) {
     }
     engine::assets::setRoot(oldRoot);
     engine::Clock::resetWallClock();
+    PrefsCipher::ForgetCachedKey();
+}
+
+// The menu carries the home scene's sound and music switches: a player in a block game can silence it.
+TEST(SettingsInTheApp, TheGameScreensMenuSwitchesTheSoundAndTheMusic) {
+    PrefsCipher::ForgetCachedKey();
+    InputManager::isTouchAvailable = true;
+    GamePlay::GamePlayMode = GamePlayModeType::classic;
+    const std::filesystem::path oldRoot = engine::assets::root();
+    engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
+    {
+        engine::TestHost host;
+        engine::RecordingAudioDevice& audio = *engine::recordedAudio(host.world());
+        auto musicPlaying = [&audio] {
+            for (const std::string& clip : audio.playing())
+                if (clip.rfind("music_", 0) == 0) return true;
+            return false;
+        };
+        registerAppScenes(host.world());
+        host.loadScene(0);
+        host.advance(0.6f);
+        ASSERT_TRUE(musicPlaying());
+        GameController::instance->SpawnUIScreen("GamePlay", true);
+        host.advance(0.6f);
+        ASSERT_TRUE(host.tap("UICanvas/GamePlay/GamePlay-Content/TopBar/btn-menu"));
+        host.advance(0.8f);
+        const std::string row = "UICanvas/GamePlay/Settings-Screen-GamePlay/Content/Card/SettingsPanel/Switches/";
+        auto sprite = [&host, &row] {
+            const engine::Sprite* s = host.find(row + "btn-sound")->getComponent<engine::Image>()->sprite();
+            return s ? s->key : std::string();
+        };
+        EXPECT_EQ(sprite(), "shell/sound_on");
+
+        audio.clearEvents();
+        ASSERT_TRUE(host.tap(row + "btn-sound"));
+        EXPECT_EQ(audio.playCount("ui_click"), 1) << "heard while sound was still on";
+        EXPECT_EQ(engine::Prefs::GetInt("isSoundEnabled", -1), 1);
+        EXPECT_EQ(sprite(), "shell/sound_off");
+
+        host.advance(0.8f);
+        audio.clearEvents();
+        ASSERT_TRUE(host.tap(row + "btn-music"));
+        EXPECT_EQ(engine::Prefs::GetInt("isMusicEnabled", -1), 1);
+        EXPECT_FALSE(musicPlaying());
+        EXPECT_EQ(audio.playCount("ui_click"), 0) << "sound is off";
+    }
+    engine::assets::setRoot(oldRoot);
     PrefsCipher::ForgetCachedKey();
 }
 
