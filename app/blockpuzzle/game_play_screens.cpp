@@ -33,6 +33,7 @@ const Color dim = Color(0.106f, 0.125f, 0.2f, 0.72f);
 }  // namespace palette
 
 constexpr const char* kFont = "OpenSans-Bold";
+constexpr float kTrayY = -450, kTrayHeight = 230;
 
 struct ScreenLook {
     GamePlayModeType boardMode;  // the cells to build
@@ -90,7 +91,8 @@ engine::GameObject* buildScreen(engine::World&, const ScreenLook& look, bool six
     tiledBackground(root, look);
 
     Node content = root.child(GamePlayScreens::kContent).size(720, 1280);
-    content.add<PlayAreaFit>();
+    // The tray's bottom edge, which the bottom banner must not cover.
+    content.add<PlayAreaFit>()->keepClearBelow = -kTrayY + kTrayHeight / 2;
     // Its references are filled in as the parts are made; it starts before them and looks at the tray a frame
     // later.
     GamePlay* play = root.add<GamePlay>();
@@ -109,7 +111,7 @@ engine::GameObject* buildScreen(engine::World&, const ScreenLook& look, bool six
                       .image(BlockManager::DefaultBlockSprite(look.boardMode)).raycastTarget(false).active(false);
     sample.add<DestroyBlock>();
 
-    Node trayBox = content.child("NextBlocks-Container").pos(0, -450).size(690, 230);
+    Node trayBox = content.child("NextBlocks-Container").pos(0, kTrayY).size(690, kTrayHeight);
     for (int s = 0; s < 3; ++s)
         trayBox.child("objcontainer_" + std::to_string(s)).pos(-230.f + 230.f * s, 0).size(216, 216)
             .sliced(look.traySlot);

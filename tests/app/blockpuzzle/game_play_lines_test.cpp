@@ -72,6 +72,7 @@ TEST_P(LineClear, EmptiesTheFullLinesThrowsDebrisAndScoresThem) {
         EXPECT_EQ(s ? s->key : "", gp->slotImage);
     }
     for (const Cell& c : k.filled - k.cleared) EXPECT_TRUE(filled(c.first, c.second)) << c.first << "," << c.second;
+    EXPECT_EQ(sounds("block_place"), 1) << "the drop's own sound";
     EXPECT_EQ(soundsStartingWith(k.sound), 1);
     EXPECT_EQ(bannersDuring(3.5f), shown(k.banners));
     EXPECT_EQ(gp->Score, k.points);

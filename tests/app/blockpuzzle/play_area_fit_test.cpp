@@ -21,6 +21,21 @@ TEST(PlayAreaFit, TheAreaScalesByTheTighterSide) {
         EXPECT_FLOAT_EQ(PlayAreaFit::FitScale({720, 1280}, k.available), k.scale) << k.available.x << "x" << k.available.y;
 }
 
+// The tray's bottom, 565 units below the centre, stays above a banner over the bottom of the window.
+TEST(PlayAreaFit, TheContentKeptClearStaysAboveTheBanner) {
+    struct Case { const char* what; engine::Vector2 available; float banner, scale; };
+    const Case cases[] = {
+        {"no banner", {720, 1280}, 0, 1.f},
+        {"a banner within the design's own bottom margin", {720, 1280}, 60, 1.f},
+        {"a taller banner", {720, 1280}, 100, 540.f / 565},
+        {"a wide, low window", {1536, 1024}, 110, (512.f - 110) / 565},
+        {"a tall window has room below the area", {720, 1600}, 100, 1.f},
+        {"never below half the plain fit", {720, 1280}, 900, 0.5f},
+    };
+    for (const Case& k : cases)
+        EXPECT_FLOAT_EQ(PlayAreaFit::FitScale({720, 1280}, k.available, 565, k.banner), k.scale) << k.what;
+}
+
 TEST(PlayAreaFit, FollowsItsParentWhenTheWindowChanges) {
     engine::TestHost host;
     auto parent = engine::ui::node(nullptr, "Screen").size(1000, 700);
