@@ -8,6 +8,7 @@
 #include "services/ad_policy.h"
 #include "services/analytics_helper.h"
 #include "services/sound.h"
+#include "shell/secure_prefs.h"
 #include "shell/app_utils.h"
 #include "shell/back_key.h"
 #include "shell/screen_fader.h"
@@ -140,6 +141,8 @@ void MainController::OnComplete(int tileCount) {
     if (auto next = LevelEnd::UnlockAfterCompleting(WorldProgressPrefs::GetUnlockedLevel(world), level))
         WorldProgressPrefs::SetUnlockedLevel(world, *next);
     engine::Prefs::SetInt(kPlayCountKey, engine::Prefs::GetInt(kPlayCountKey, 0) + 1);
+    // On disk now rather than by the store's delayed write: an app killed as the board fades keeps the level.
+    SecurePrefs::Save();
     DelayedCall::Schedule(this, LevelEnd::CompleteDelaySeconds(tileCount), [this] { OnCompleteDelayed(); });
     Sound::PlayEffect(SoundType::Complete);
 }

@@ -99,10 +99,14 @@ void MainController::OnComplete() {
         BallProgress::SetContinuePlayWorld(BallProgress::GetCurrentWorld());
         BallProgress::SetContinuePlayLevel(level + 1);
     }
+    // On disk now rather than by the store's delayed write: an app killed while the ball runs keeps the solve.
+    engine::Prefs::Save();
 }
 
 void MainController::OnBallToGoal() {
     engine::Prefs::SetInt(kRollPlayCountKey, engine::Prefs::GetInt(kRollPlayCountKey, 0) + 1);
+    // The stars of the run, stored by the board just before, reach the disk with the count.
+    engine::Prefs::Save();
     DelayedCall::Schedule(this, kWinDelay, [this] { afterBallToGoal(); });
 }
 

@@ -1,11 +1,13 @@
 // The six-sided game played as a player plays it: pieces dragged from the tray onto the board, a level to its end
 // and on to the next, the level-end branches with scripted ads and a set clock, the dialogs' buttons and the back
 // key.
+#include <filesystem>
 #include <string>
 
 #include "engine/backend/null/test_host.h"
 #include "engine/core/time.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/settings_store.h"
 #include "sdk/ads/ad_network.h"
 #include "sdk/bridge/native_bridge.h"
 #include "shell/secure_prefs.h"
@@ -49,6 +51,31 @@ TEST_F(HexPlayTest, ALevelPlayedByDragsEndsStoresItsProgressAndLeadsToTheNext) {
     EXPECT_EQ(PuzzleState::currentLevel, 2);
     EXPECT_EQ(host.find("Canvas/TopBar/LevelText")->getComponent<engine::Text>()->text(), "Level 2");
     EXPECT_TRUE(PuzzleState::isPlaying);
+}
+
+// The app can be killed a moment after the board fills, before the store's own delayed write and before the
+// complete dialog: what a restart reads (the file as it is then) already holds the level's end.
+TEST_F(HexPlayTest, TheLevelsEndIsOnDiskAtOnceSoAKillRightAfterItLosesNothing) {
+    openLevel(1);
+    place(piece(0), {0, 0});
+    host.advance(1.5f);  // the store's own write of the first placement has run
+    dragTo(piece(1), {1, 0});
+    for (int frame = 0; frame < 60 && PuzzleState::isPlaying; ++frame) host.step(1);
+    ASSERT_FALSE(PuzzleState::isPlaying);
+    ASSERT_FALSE(dialogShowing(DialogType::Complete));
+
+    const std::filesystem::path copy = host.dataDir() / "after-kill.dat";
+    std::error_code ec;
+    ASSERT_TRUE(std::filesystem::copy_file(host.settings().file(), copy, ec)) << ec.message();
+    engine::SettingsStore reread(copy);
+    engine::Prefs::setCurrent(&reread);
+    const int unlocked = WorldProgressPrefs::GetUnlockedLevel(1);
+    const std::string record = LevelStatePrefs::GetLevelData(1, 1);
+    const int plays = reread.getInt("levelHivoPlayCount", 0);
+    engine::Prefs::setCurrent(&host.settings());
+    EXPECT_EQ(unlocked, 2);
+    EXPECT_NE(record, "");
+    EXPECT_EQ(plays, 1);
 }
 
 TEST_F(HexPlayTest, ADropThatDoesNotFitGoesBackToTheTray) {

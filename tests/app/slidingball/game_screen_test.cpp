@@ -3,10 +3,13 @@
 // button with each ad outcome; the back key; and a level that cannot be loaded.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <variant>
 
 #include "ball_game_fixture.h"
 #include "engine/render/key.h"
+#include "engine/storage/settings_store.h"
 #include "engine/ui/camera.h"
 #include "sdk/bridge/native_bridge.h"
 #include "services/ad_helper.h"
@@ -92,6 +95,35 @@ TEST_F(GameScreenTest, ALevelPlayedToTheWinStoresItsResultAndUnlocksTheNext) {
     EXPECT_TRUE(winShowing());
     EXPECT_EQ(host.settings().getInt("unlocked_level_Classic_0", -1), 2);
     EXPECT_EQ(roll(), 2);
+}
+
+// The app can be killed a moment after the run connects or the ball arrives, before the store's own delayed
+// write: what a restart reads (the file as it is then) already holds the level's end.
+TEST_F(GameScreenTest, TheLevelsEndIsOnDiskAtOnceSoAKillRightAfterItLosesNothing) {
+    auto onDisk = [&] {
+        const std::filesystem::path copy = host.dataDir() / "after-kill.dat";
+        std::error_code ec;
+        std::filesystem::remove(copy, ec);
+        EXPECT_TRUE(std::filesystem::copy_file(host.settings().file(), copy, ec)) << ec.message();
+        return engine::SettingsStore(copy).values();
+    };
+    auto intOf = [](const engine::SettingsMap& values, const char* key) {
+        auto it = values.find(key);
+        return it != values.end() && std::holds_alternative<int32_t>(it->second) ? std::get<int32_t>(it->second) : -1;
+    };
+    play(0);
+    const int moves = solve();
+    ASSERT_TRUE(screen()->isComplete);
+    const engine::SettingsMap solved = onDisk();
+    EXPECT_EQ(intOf(solved, "unlocked_level_Classic_0"), 1);
+    EXPECT_EQ(intOf(solved, "best_move_Classic_0_0"), moves);
+
+    for (int frame = 0; frame < 600 && roll() == 0; ++frame) host.step(1);
+    ASSERT_EQ(roll(), 1);
+    ASSERT_FALSE(winShowing());
+    const engine::SettingsMap arrived = onDisk();
+    EXPECT_EQ(intOf(arrived, "num_star_Classic_0_0"), 3);
+    EXPECT_EQ(intOf(arrived, "levelRollPlayCount"), 1);
 }
 
 TEST_F(GameScreenTest, ReplayingAnEarlierLevelUnlocksNothing) {
