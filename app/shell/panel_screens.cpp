@@ -41,13 +41,17 @@ template <class C>
 Node pillButton(C* owner, Node parent, std::string name, const std::string& label, std::string_view sprite,
                 std::string_view icon, float x, float y, float width, float height, void (C::*handler)()) {
     auto b = engine::ui::node(parent, std::move(name)).pos(x, y).size(width, height).sliced(sprite);
+    // With an icon, the label keeps the icon's width clear on both sides: it stays centred on the button and a
+    // long word shrinks before it reaches the icon.
     float inset = 0;
     if (!icon.empty()) {
-        engine::ui::node(b, "Icon").anchor({0, 0.5f}).pos(52, 3).size(52, 52).image(icon).raycastTarget(false);
-        inset = 64;
+        constexpr float kIconX = 52, kIconSize = 52, kIconGap = 10;
+        engine::ui::node(b, "Icon").anchor({0, 0.5f}).pos(kIconX, 3).size(kIconSize, kIconSize).image(icon)
+            .raycastTarget(false);
+        inset = kIconX + kIconSize / 2 + kIconGap;
     }
-    engine::ui::node(b, "Text").stretch(inset, 0, inset ? 24 : 0, 6).text(label, 38, palette::ink)
-        .font("OpenSans-Bold").bestFit(22, 38).raycastTarget(false);
+    engine::ui::node(b, "Text").stretch(inset, 0, inset, 6).text(label, 38, palette::ink)
+        .font("OpenSans-Bold").bestFit(22, 38).noWrap().raycastTarget(false);
     auto* button = b.add<engine::Button>();
     engine::Ref<C> self(owner);
     owner->listen(button->onClick, [self, handler] {

@@ -3,8 +3,10 @@
 #include "app_scenes.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "panel_fixture.h"
+#include "sdk/i18n/localization.h"
 #include "shell/prefs_cipher.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/recording_audio_device.h"
@@ -51,6 +53,45 @@ TEST_F(PanelTest, TheMenuButtonOpensAndClosesTheMenuThroughTheWindowStack) {
     host.advance(0.6f);
     EXPECT_FALSE(m->isMenuOpen);
     EXPECT_EQ(stack(), Names{"GamePlay"});
+}
+
+// In every shipped language each labelled menu button's label stays on one line, clear of its icon and centred on the
+// button: a long word shrinks instead of wrapping or running into the icon.
+TEST_F(PanelTest, MenuLabelsKeepToOneLineClearOfTheirIconsAndCentred) {
+    start();
+    auto corners = [](engine::GameObject* go) { return go->getComponent<engine::RectTransform>()->getWorldCorners(); };
+    for (const char* language : {"en", "de", "fr"}) {
+        SCOPED_TRACE(language);
+        sdk::Localization::setLanguage(language);
+        openGame();  // replaces the screen of the language before
+        openMenu();
+        engine::GameObject* panel = menu()->SettingsPanel.get();
+        ASSERT_NE(panel, nullptr);
+        int withIcon = 0;
+        for (int i = 0; i < panel->childCount(); ++i) {
+            engine::GameObject* button = panel->child(i);
+            engine::GameObject* icon = button->find("Icon");
+            engine::GameObject* label = button->find("Text");
+            if (!label) continue;  // the sound and music switches carry no label
+            const auto b = corners(button), t = corners(label);
+            EXPECT_NEAR((t[0].x + t[2].x) / 2, (b[0].x + b[2].x) / 2, 0.01f) << button->name() << " off centre";
+            if (icon) {
+                ++withIcon;
+                EXPECT_LE(corners(icon)[2].x, t[0].x) << button->name() << "'s label runs into its icon";
+            }
+            // Unwrapped at the size it is drawn at, the text still fits the label's width.
+            auto* text = label->getComponent<engine::Text>();
+            const float drawn = text->drawnFontSize();
+            text->setResizeTextForBestFit(false);
+            text->setFontSize(drawn);
+            EXPECT_LE(text->preferredWidth(), label->getComponent<engine::RectTransform>()->rect().width)
+                << button->name() << " wraps \"" << text->text() << "\"";
+        }
+        EXPECT_GT(withIcon, 0) << "the menu's buttons carry icons";
+        ASSERT_TRUE(tapMenuButton("btn-resume"));
+        host.advance(0.8f);
+    }
+    sdk::Localization::reset();
 }
 
 TEST_F(PanelTest, MenuTapsWithinSevenTenthsOfASecondAreIgnored) {
