@@ -29,6 +29,7 @@ void DrawList::clear() {
 void DrawList::addQuad(const QuadCommand& q) {
     commands_.push_back({DrawKind::Quad, std::uint32_t(quads_.size())});
     quads_.push_back(q);
+    if (q.sprite) quads_.back().spriteRevision = q.sprite->revision;
 }
 
 void DrawList::addQuad(const Sprite& sprite, const std::array<Vector2, 4>& c, Color tint, UvRect uv) {
@@ -173,6 +174,7 @@ void DrawList::addTriangles(std::span<const Vertex> verts, std::span<const std::
     vertices_.insert(vertices_.end(), verts.begin(), verts.end());
     indices_.insert(indices_.end(), idx.begin(), idx.begin() + g.indexCount);
     commands_.push_back({DrawKind::Geometry, std::uint32_t(geometries_.size())});
+    if (g.sprite) g.spriteRevision = g.sprite->revision;
     geometries_.push_back(g);
 }
 
@@ -240,6 +242,7 @@ void DrawList::addPolygon(std::span<const Vector2> points, Color color, bool smo
     }
     g.indexCount = std::uint32_t(indices_.size()) - g.firstIndex;
     commands_.push_back({DrawKind::Geometry, std::uint32_t(geometries_.size())});
+    if (g.sprite) g.spriteRevision = g.sprite->revision;
     geometries_.push_back(g);
 }
 

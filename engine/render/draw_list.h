@@ -28,6 +28,7 @@ struct QuadCommand {
     Color tint;
     // Pixel size to rasterise the whole sprite at (an SVG is rendered at this size, then uv applies).
     int rasterWidth = 0, rasterHeight = 0;
+    std::uint32_t spriteRevision = 0;  // the sprite's revision when drawn; set by the list
     bool operator==(const QuadCommand&) const = default;
 };
 
@@ -44,6 +45,7 @@ struct GeometryCommand {
     std::uint32_t firstVertex = 0, vertexCount = 0;
     std::uint32_t firstIndex = 0, indexCount = 0;  // indices are relative to firstVertex
     int rasterWidth = 0, rasterHeight = 0;
+    std::uint32_t spriteRevision = 0;  // as in QuadCommand
     bool operator==(const GeometryCommand&) const = default;
 };
 

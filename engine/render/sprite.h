@@ -1,5 +1,6 @@
 #pragma once
 // Sprite metadata and the process-wide sprite registry. Art lives in assets/sprites/<key>.svg or .png.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ struct Sprite {
     std::string key;               // "blockpuzzle/cell_red": path under assets/sprites/ without extension
     std::filesystem::path file;    // empty for the missing placeholder
     SpriteFormat format = SpriteFormat::Missing;
+    // Raised each time the file behind the sprite is read anew (a picture file loaded again, perhaps changed):
+    // backends drop what they made from the older read, and a frame drawing it differs from the last.
+    std::uint32_t revision = 0;
     Vector2 size{100, 100};        // native size in pixels
     SpriteBorder border;           // from the SVG's data-border="l t r b"
     Vector2 pivot{0.5f, 0.5f};     // normalized, (0,0) bottom-left; from data-pivot="x y"

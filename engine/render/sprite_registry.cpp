@@ -76,6 +76,7 @@ const Sprite& SpriteRegistry::external(const std::filesystem::path& file, Vector
     std::string k = "file:" + file.string();
     auto& slot = byKey_[k];
     if (!slot) slot = std::make_unique<Sprite>();
+    else ++slot->revision;
     slot->key = k;
     slot->file = file;
     slot->format = SpriteFormat::Png;  // drawn as a decoded raster, whatever its file type

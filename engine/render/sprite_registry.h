@@ -20,7 +20,8 @@ public:
     const Sprite& get(std::string_view key);
     std::vector<const Sprite*> inFolder(std::string_view folder);
     // A sprite over an image file outside the assets (decoded already, of that size), keyed "file:" + its path;
-    // asking again for the same file refreshes its size.
+    // asking again for the same file refreshes its size and raises its revision, so that a changed file is
+    // drawn anew.
     const Sprite& external(const std::filesystem::path& file, Vector2 size);
 
 private:

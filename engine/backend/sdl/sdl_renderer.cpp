@@ -75,7 +75,8 @@ bool sameCommand(const DrawList& a, const DrawCommand& ca, const DrawList& b, co
         case DrawKind::PopClip: return true;
         case DrawKind::Geometry: {
             const GeometryCommand &ga = a.geometry(ca), &gb = b.geometry(cb);
-            if (ga.sprite != gb.sprite || ga.rasterWidth != gb.rasterWidth || ga.rasterHeight != gb.rasterHeight)
+            if (ga.sprite != gb.sprite || ga.spriteRevision != gb.spriteRevision || ga.rasterWidth != gb.rasterWidth ||
+                ga.rasterHeight != gb.rasterHeight)
                 return false;
             auto va = a.vertices(ga), vb = b.vertices(gb);
             auto ia = a.indices(ga), ib = b.indices(gb);
@@ -129,8 +130,8 @@ SdlRenderer::~SdlRenderer() {
     if (base_) SDL_DestroyTexture(base_);
     svgCache_.clear();
     textCache_.clear();
-    for (auto& [s, t] : pngCache_)
-        if (t) SDL_DestroyTexture(t);
+    for (auto& [s, png] : pngCache_)
+        if (png.texture) SDL_DestroyTexture(png.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
@@ -420,11 +421,17 @@ void SdlRenderer::draw(const DrawList& list, const SDL_Rect* region, std::size_t
 SDL_Texture* SdlRenderer::spriteTexture(const Sprite* s, int rw, int rh) {
     if (!s || s->missing()) return nullptr;
     if (s->format == SpriteFormat::Png) {
-        if (auto it = pngCache_.find(s); it != pngCache_.end()) return it->second;
+        auto it = pngCache_.find(s);
+        if (it != pngCache_.end()) {
+            if (it->second.revision == s->revision) return it->second.texture;
+            // The file was read anew: its old picture goes.
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            pngCache_.erase(it);
+        }
         SDL_Texture* t = IMG_LoadTexture(renderer_, s->file.string().c_str());
         if (!t) logWarning("sprite '" + s->key + "': " + IMG_GetError());
         else SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        pngCache_.emplace(s, t);
+        pngCache_.emplace(s, PngTexture{t, s->revision});
         return t;
     }
     SvgKey key{s, std::clamp(rw, 1, 2048), std::clamp(rh, 1, 2048)};

@@ -116,7 +116,12 @@ private:
     LruCache<SvgKey, SvgRaster, SvgKeyHash> svgCache_;
     std::unordered_multimap<const Sprite*, SvgKey> svgSizes_;  // what svgCache_ holds, per sprite
     int rasterBudget_ = 0, rasterBudgetPerFrame_ = 0;
-    std::unordered_map<const Sprite*, SDL_Texture*> pngCache_;
+    // One texture per raster sprite, of the sprite's revision it was read at.
+    struct PngTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint32_t revision = 0;
+    };
+    std::unordered_map<const Sprite*, PngTexture> pngCache_;
     LruCache<std::string, TextTexture> textCache_;
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> vertexScratch_;

@@ -84,6 +84,31 @@ TEST_F(DrawListTest, AnyVisibleChangeBreaksEquality) {
     }
 }
 
+// A picture file read anew keeps its sprite, yet frames drawn before and after the read differ, as a quad
+// and as the textured triangles of a radial fill.
+TEST_F(DrawListTest, ASpriteReadAnewBreaksEquality) {
+    struct Case {
+        const char* what;
+        std::function<void(DrawList&)> draw;
+    };
+    const std::vector<Case> cases = {
+        {"quad", [&](DrawList& l) { l.addSprite(cell, {10, 10, 64, 64}); }},
+        {"radial fill", [&](DrawList& l) {
+             l.addFilled(cell, {Vector2{100, 10}, {164, 10}, {164, 74}, {100, 74}}, Color::white(),
+                         FillMethod::Radial360, 0.4f, FillOrigin::Top, true);
+         }},
+    };
+    for (const auto& c : cases) {
+        DrawList before, again, after;
+        c.draw(before);
+        c.draw(again);
+        EXPECT_EQ(before, again) << c.what;
+        ++cell.revision;
+        c.draw(after);
+        EXPECT_NE(before, after) << c.what;
+    }
+}
+
 TEST_F(DrawListTest, OrderMatters) {
     DrawList a, b;
     a.addSprite(cell, {0, 0, 10, 10});
