@@ -4,11 +4,13 @@
 #include "blockpuzzle/game_play_screens.h"
 #include "blockpuzzle/tutorial_screens.h"
 #include "engine/core/world.h"
+#include "flag_values.h"
 #include "fallingbricks/game_pause.h"
 #include "fallingbricks/game_scene.h"
 #include "fallingbricks/home_controller.h"
 #include "shell/dialog_templates.h"
 #include "shell/home_scene.h"
+#include "shell/home_scene_spine.h"
 #include "shell/home_screens.h"
 #include "shell/panel_screens.h"
 #include "shell/placeholder_scenes.h"
@@ -53,4 +55,15 @@ void registerAppScenes(engine::World& world) {
     HivoPuzzle::RegisterGameTemplates(world);
     HivoPuzzle::RegisterLevelMakerTemplates(world);
     RilvoBall::RegisterLevelEditorTemplates(world);
+
+    // Any scene may be the first one (quartet --scene N): it then builds the services the home scene would
+    // have left running.
+    for (int index = 1; index <= FlagValues::kMaxScene; ++index) {
+        const engine::SceneRegistry::Scene* scene = world.scenes().find(index);
+        if (!scene) continue;
+        world.scenes().add(index, scene->name, [build = scene->build](engine::World& w) {
+            ensureKeptServices(w);
+            build(w);
+        });
+    }
 }

@@ -12,12 +12,20 @@
 #include "shell/job_worker.h"
 #include "shell/quit_game.h"
 
+// Each keeps itself across scene loads. Only the missing ones are made: a second copy would destroy its own
+// object, and with it anything sharing that object.
+void ensureKeptServices(engine::World& world) {
+    if (!GameMaster::instance) world.createObject("GameMaster")->addComponent<GameMaster>();
+    if (!DonotDestroyOnLoad::instance) world.createObject("DonotDestroyOnLoad")->addComponent<DonotDestroyOnLoad>();
+    if (!GameTimeManager::instance) world.createObject("GameTimeManager")->addComponent<GameTimeManager>();
+    if (!Tavik::AdHelper::instance) world.createObject("AdHelper")->addComponent<Tavik::AdHelper>();
+    if (!Tavik::AnalyticsHelper::instance)
+        world.createObject("AnalyticsHelper")->addComponent<Tavik::AnalyticsHelper>();
+}
+
 void buildHomeSceneSpine(engine::World& world) {
-    world.createObject("GameMaster")->addComponent<GameMaster>();
-    world.createObject("DonotDestroyOnLoad")->addComponent<DonotDestroyOnLoad>();
-    world.createObject("GameTimeManager")->addComponent<GameTimeManager>();
-    world.createObject("AdHelper")->addComponent<Tavik::AdHelper>();
-    world.createObject("AnalyticsHelper")->addComponent<Tavik::AnalyticsHelper>();
+    // Copies from an earlier visit would only destroy themselves again.
+    ensureKeptServices(world);
     world.createObject("ConfigController")->addComponent<ConfigController>();
     world.createObject("JobWorker")->addComponent<JobWorker>();
     buildHomeAudio(world);

@@ -5,3 +5,8 @@
 #include "engine/core/world.h"
 
 void buildHomeSceneSpine(engine::World& world);
+
+// The part of the spine that outlives the home scene (the game master, the kept container, the play-time
+// manager, the ads and analytics helpers), each made only when the run has none yet: a scene opened first,
+// without passing home (by --scene), then has the same services as one reached from home.
+void ensureKeptServices(engine::World& world);

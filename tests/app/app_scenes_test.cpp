@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/backend/null/test_host.h"
 #include "engine/core/world.h"
@@ -12,7 +13,12 @@
 #include "engine/ui/text.h"
 #include "fallingbricks/drobix_scenes.h"
 #include "fallingbricks/main_controller.h"
+#include "services/ad_helper.h"
+#include "services/analytics_helper.h"
+#include "shell/donot_destroy_on_load.h"
 #include "shell/game_controller.h"
+#include "shell/game_master.h"
+#include "shell/game_time_manager.h"
 #include "shell/main_screen.h"
 
 namespace {
@@ -30,6 +36,31 @@ protected:
 private:
     std::filesystem::path oldRoot_;
 };
+
+// Any scene opened first (quartet --scene N) has the services the home scene leaves running, and a later visit
+// home adds no second copy of them.
+class SceneOpenedFirst : public AppScenesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SceneOpenedFirst, HasTheServicesHomeLeavesRunning) {
+    host.loadScene(GetParam());
+    host.step(2);
+    ASSERT_EQ(host.world().activeSceneIndex(), GetParam());
+    auto services = [] {
+        return std::vector<const void*>{GameMaster::instance.get(), DonotDestroyOnLoad::instance.get(),
+                                        GameTimeManager::instance.get(), Tavik::AdHelper::instance.get(),
+                                        Tavik::AnalyticsHelper::instance.get()};
+    };
+    const std::vector<const void*> first = services();
+    for (const void* s : first) EXPECT_NE(s, nullptr);
+    host.loadScene(0);
+    host.step(2);
+    EXPECT_EQ(services(), first) << "home keeps the ones it found";
+    EXPECT_EQ(host.world().findObjectsOfType<GameMaster>().size(), 1u);
+    EXPECT_EQ(host.world().findObjectsOfType<Tavik::AdHelper>().size(), 1u);
+    EXPECT_EQ(host.world().findObjectsOfType<Tavik::AnalyticsHelper>().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneOpenedFirst, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9));
 
 TEST_F(AppScenesTest, TheHomeSceneOpensTheHomeWindowOnTheStack) {
     host.loadScene(0);

@@ -53,6 +53,15 @@ TEST_F(HexHintsTest, TheHintButtonPlaysAVideoThenGrowsACopyOntoThePlace) {
     EXPECT_EQ(PuzzleState::hints().Value(), 5) << "a hint paid by a video spends no stored hint";
 }
 
+// Opened first (quartet --scene 3), without passing home, the game still has the ads helper home leaves running.
+TEST_F(HexHintsTest, OpenedFirstTheGameStillOffersTheVideoHint) {
+    PuzzleState::currentLevel = 1;
+    host.loadScene(3);
+    host.advance(1.6f);
+    ASSERT_NE(host.find("Canvas/TopBar/Hint"), nullptr);
+    EXPECT_TRUE(host.find("Canvas/TopBar/Hint")->getComponent<engine::Button>()->interactable());
+}
+
 TEST_F(HexHintsTest, WithoutAVideoTheButtonIsOffAndConfirmingShowsNothing) {
     for (int i = 0; i < 8; ++i) network.queueLoadOutcome(sdk::AdFormat::Rewarded, sdk::LoadOutcome::failure("no fill"));
     openLevel(1);

@@ -227,6 +227,15 @@ TEST_F(GameScreenTest, AnEarnedHintIsRevealedCellByCellAndTogglesForFree) {
     EXPECT_FALSE(DialogController::IsDialogShowing(DialogType::RewardedConfirm));
 }
 
+// Opened first (quartet --scene 5), without passing home, the game still has the ads helper home leaves running.
+TEST_F(GameScreenTest, OpenedFirstTheGameStillOffersTheVideoHint) {
+    host.settings().setInt("currentLevel", 0);
+    host.loadScene(5);
+    host.advance(1.6f);
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_TRUE(screen()->hintButton->interactable());
+}
+
 // The board's own hint entry runs the same flow as the hint button: the video question, then the reveal.
 TEST_F(GameScreenTest, TheBoardsShowHintAsksForAVideoThenRevealsTheEarnedHint) {
     play(0);
