@@ -52,6 +52,7 @@ inline Shot readShot(const std::filesystem::path& file, int step = 3) {
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/backend/sdl/sdl_host.h"
 #include "engine/storage/assets.h"
@@ -108,6 +109,20 @@ protected:
 private:
     std::filesystem::path oldRoot_;
     bool ready_ = false;
+};
+
+// The same for tests instantiated over window shapes (width, height), each drawing one or more screens.
+class WindowShapeShotTest : public ShotTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    int width() const { return GetParam().first; }
+    int height() const { return GetParam().second; }
+    // A hidden window of the test's shape that runs frames fixed steps and writes the last one to shot().
+    engine::SdlHostOptions window(int frames) const { return ShotTest::window(width(), height(), frames); }
+    // Keeps the picture as name + "_WxH.png" (when QUARTET_SHOT_DIR is set) and reads it back.
+    Shot take(const std::string& name) const {
+        keep(name + "_" + std::to_string(width()) + "x" + std::to_string(height()) + ".png");
+        return readShot(shot());
+    }
 };
 
 }  // namespace shots

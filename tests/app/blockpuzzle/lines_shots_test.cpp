@@ -1,15 +1,9 @@
 // The game-over window and a line clear in progress drawn by the real SDL software renderer on the dummy video
 // driver, at several window shapes. Set QUARTET_SHOT_DIR to keep the pictures.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <functional>
 #include <vector>
-#include <filesystem>
-#include <set>
 #include <string>
 
 #include "blockpuzzle/block_manager.h"
@@ -21,8 +15,6 @@
 #include "blockpuzzle/input_manager.h"
 #include "engine/backend/sdl/sdl_runner.h"
 #include "engine/core/world.h"
-#include "engine/storage/assets.h"
-#include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/ui_builder.h"
@@ -31,48 +23,19 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 using shots::Shot;
-using shots::readShot;
 
-class LinesShot : public ::testing::TestWithParam<std::pair<int, int>> {
+class LinesShot : public shots::WindowShapeShotTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        auto [w, h] = GetParam();
-        dir = fs::temp_directory_path() /
-              ("quartet_lines_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        engine::setDataFolderOverride(dir / "data");
-        engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
+        WindowShapeShotTest::SetUp();
         GamePlay::GamePlayMode = GamePlayModeType::classic;
-    }
-    void TearDown() override {
-        engine::resetDataFolderOverride();
-        fs::remove_all(dir);
     }
     // Renders scene 0 for frames and returns the last frame; keeps a copy under QUARTET_SHOT_DIR.
     Shot render(engine::World& world, const std::string& name, int frames) {
-        auto [w, h] = GetParam();
-        engine::SdlHostOptions o;
-        o.window.width = w;
-        o.window.height = h;
-        o.window.hidden = true;
-        o.assetsDir = QUARTET_SOURCE_ASSETS;
-        o.fixedStep = true;
-        o.maxFrames = frames;
-        o.screenshotPath = (dir / "shot.png").string();
-        EXPECT_EQ(engine::runWindowed(world, o, 0), 0);
-        if (const char* keep = std::getenv("QUARTET_SHOT_DIR"))
-            fs::copy_file(o.screenshotPath, fs::path(keep) / (name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png"),
-                          fs::copy_options::overwrite_existing);
-        return readShot(o.screenshotPath);
+        EXPECT_EQ(engine::runWindowed(world, window(frames), 0), 0);
+        return take(name);
     }
-    fs::path dir;
 };
 
 TEST_P(LinesShot, TheGameOverWindowIsDrawnWholeAtTheWindowSize) {
@@ -88,9 +51,8 @@ TEST_P(LinesShot, TheGameOverWindowIsDrawnWholeAtTheWindowSize) {
             window->getComponent<GameOver>()->setScore(GamePlayModeType::classic, 12480, 23150);
     });
     Shot s = render(world, "game_over", 150);
-    auto [w, h] = GetParam();
-    EXPECT_EQ(s.width, w);
-    EXPECT_EQ(s.height, h);
+    EXPECT_EQ(s.width, width());
+    EXPECT_EQ(s.height, height());
     EXPECT_GT(s.distinctColours, 60);
     EXPECT_GT(s.coveredFraction, 0.2);
 }

@@ -1,21 +1,15 @@
 // The falling-bricks screens drawn by the real SDL software renderer on the dummy video driver, at three window
 // shapes: the game's home, the level selection, a classic game with a clear in progress and its end, a challenge
 // at its continue offer and a won challenge. Set QUARTET_SHOT_DIR to keep the pictures.
-#include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app_scenes.h"
 #include "engine/backend/sdl/sdl_runner.h"
 #include "engine/core/world.h"
-#include "engine/storage/assets.h"
 #include "engine/storage/data_folder.h"
 #include "fallingbricks/block_game_settings.h"
 #include "fallingbricks/drobix_scenes.h"
@@ -28,7 +22,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Drobix::MainController;
 using Cell = Drobix::Rules::Cell;
 
@@ -58,26 +51,14 @@ struct Screen {
     int frames;
 };
 
-class BricksShot : public ::testing::TestWithParam<std::pair<int, int>> {
+class BricksShot : public shots::WindowShapeShotTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no SDL video: " << SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        auto [w, h] = GetParam();
-        dir = fs::temp_directory_path() /
-              ("quartet_bricks_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
-    }
     void TearDown() override {
-        engine::resetDataFolderOverride();
         PrefsCipher::ForgetCachedKey();
-        fs::remove_all(dir);
+        WindowShapeShotTest::TearDown();
     }
     shots::Shot render(const Screen& s) {
-        auto [w, h] = GetParam();
+        // Each screen on a data folder of its own.
         PrefsCipher::ForgetCachedKey();
         engine::setDataFolderOverride(dir / s.name);
         engine::World world;
@@ -95,23 +76,9 @@ protected:
                 r->at = rig;
             });
         }
-        engine::SdlHostOptions o;
-        o.window.width = w;
-        o.window.height = h;
-        o.window.hidden = true;
-        o.assetsDir = QUARTET_SOURCE_ASSETS;
-        o.fixedStep = true;
-        o.maxFrames = s.frames;
-        o.screenshotPath = (dir / (std::string(s.name) + ".png")).string();
-        EXPECT_EQ(engine::runWindowed(world, o, scene), 0);
-        if (const char* keep = std::getenv("QUARTET_SHOT_DIR"))
-            fs::copy_file(o.screenshotPath,
-                          fs::path(keep) / ("bricks_" + std::string(s.name) + "_" + std::to_string(w) + "x" +
-                                            std::to_string(h) + ".png"),
-                          fs::copy_options::overwrite_existing);
-        return shots::readShot(o.screenshotPath);
+        EXPECT_EQ(engine::runWindowed(world, window(s.frames), scene), 0);
+        return take("bricks_" + std::string(s.name));
     }
-    fs::path dir;
 };
 
 TEST_P(BricksShot, EveryScreenIsDrawnWholeWithItsArt) {
@@ -145,7 +112,7 @@ TEST_P(BricksShot, EveryScreenIsDrawnWholeWithItsArt) {
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.name);
         const shots::Shot shot = render(s);
-        EXPECT_EQ(shot.width, GetParam().first);
+        EXPECT_EQ(shot.width, width());
         EXPECT_EQ(shot.magenta, 0);
         EXPECT_GT(shot.distinctColours, 40);
         EXPECT_GT(shot.coveredFraction, 0.05);
