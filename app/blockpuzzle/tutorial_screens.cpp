@@ -9,8 +9,8 @@
 #include "blockpuzzle/game_play.h"
 #include "blockpuzzle/game_play_screens.h"
 #include "blockpuzzle/intro_and_help_screen.h"
-#include "blockpuzzle/intro_screen_fit.h"
 #include "blockpuzzle/intro_screens.h"
+#include "blockpuzzle/play_area_fit.h"
 #include "blockpuzzle/shape_templates.h"
 #include "blockpuzzle/tutorial_board.h"
 #include "blockpuzzle/tutorial_hand.h"
@@ -28,7 +28,7 @@ using engine::ui::Node;
 
 constexpr float kBoardY = 20;
 constexpr float kBoardSide = 10 * BlockShapes::kCell + 40;
-constexpr float kTrayY = -460;
+constexpr float kTrayY = -460, kTrayHeight = 210;
 constexpr float kTextsY = 455;
 
 std::string tr(std::string_view term) { return sdk::Localization::get(term); }
@@ -61,7 +61,8 @@ engine::GameObject* BuildHelpScreen(engine::World&) {
     // The block game controller, beside the tutorial so that it hands it the drops, drags and full lines.
     auto* play = root.add<GamePlay>();
     auto content = engine::ui::node(root, "GamePlay-Content").size(720, 1280);
-    content.add<IntroScreenFit>();
+    // Fitted as the game screens are, its tray kept above the bottom banner.
+    content.add<PlayAreaFit>()->keepClearBelow = -kTrayY + kTrayHeight / 2;
 
     // A header bar: the title on the left, the skip button on the right, both in line with the texts below.
     engine::ui::node(content, "Title").anchor({0, 1}).pivot({0, 0.5f}).pos(34, -64).size(440, 70)
@@ -89,7 +90,7 @@ engine::GameObject* BuildHelpScreen(engine::World&) {
     engine::ui::node(frame, "Frame").pos(0, rowY).size(10 * BlockShapes::kCell + 28, BlockShapes::kCell + 24)
         .sliced("blockpuzzle/tutorial_frame").raycastTarget(false);
 
-    auto tray = engine::ui::node(content, "NextBlocks-Container").pos(0, kTrayY).size(660, 210);
+    auto tray = engine::ui::node(content, "NextBlocks-Container").pos(0, kTrayY).size(660, kTrayHeight);
     for (int s = 0; s < 3; ++s)
         engine::ui::node(tray, "objcontainer_" + std::to_string(s)).pos(-220.f + 220.f * s, 0).size(200, 200)
             .sliced("blockpuzzle/tray_slot");
