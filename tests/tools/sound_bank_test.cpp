@@ -66,10 +66,11 @@ TEST_P(ShippedSound, IsWhatAFreshRenderMakes) {
     const auto decoded = sfxgen::decodeOggVorbis(shipped, &error);
     ASSERT_TRUE(decoded) << GetParam() << ": " << error;
     EXPECT_EQ(decoded->channels, 1);
-    EXPECT_EQ(decoded->sampleRate, 22050);
+    EXPECT_EQ(decoded->sampleRate, sfxgen::kSampleRate);
     const auto fresh = sfxgen::renderSamples(entry());
     EXPECT_EQ(decoded->samples.size(), fresh.size()) << GetParam() << " changed length; run the sounds target";
-    const sfxgen::Levels a = sfxgen::measure(fresh, 22050), b = sfxgen::measure(decoded->samples, 22050);
+    const sfxgen::Levels a = sfxgen::measure(fresh, sfxgen::kSampleRate),
+                         b = sfxgen::measure(decoded->samples, sfxgen::kSampleRate);
     EXPECT_NEAR(dbfs(b.rms), dbfs(a.rms), 0.5) << GetParam();
     EXPECT_NEAR(dbfs(b.loudestRms), dbfs(a.loudestRms), 0.5) << GetParam();
     EXPECT_LE(b.peak, 1.0) << GetParam();
@@ -80,7 +81,7 @@ TEST_P(ShippedSound, IsCleanOfTheExpectedFormatLengthAndLevel) {
     std::optional<sfxgen::WavData> wav;
     if (music) {
         // The synthesised samples, before encoding.
-        wav = sfxgen::WavData{22050, 1, 16, sfxgen::renderSamples(entry())};
+        wav = sfxgen::WavData{sfxgen::kSampleRate, 1, 16, sfxgen::renderSamples(entry())};
     } else {
         std::string error;
         wav = sfxgen::parseWav(readBytes(path()), &error);
@@ -88,7 +89,8 @@ TEST_P(ShippedSound, IsCleanOfTheExpectedFormatLengthAndLevel) {
     }
     EXPECT_EQ(wav->channels, 1);
     EXPECT_EQ(wav->bitsPerSample, 16);
-    EXPECT_EQ(wav->sampleRate, music ? 22050 : 44100);
+    // One rate for every file: the player opens the device at it and resamples nothing.
+    EXPECT_EQ(wav->sampleRate, sfxgen::kSampleRate);
 
     const double seconds = static_cast<double>(wav->samples.size()) / wav->sampleRate;
     EXPECT_GE(seconds, entry().minSeconds);

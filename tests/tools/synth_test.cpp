@@ -1,10 +1,13 @@
-// The synthesiser's building blocks: its own elementary functions, the limiter, loop wrapping and WAV I/O.
+// The synthesiser's building blocks: its own elementary functions, the limiter, loop wrapping, the rate
+// halving filter and WAV I/O.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "tools/sfxgen/dsp_math.h"
+#include "tools/sfxgen/levels.h"
 #include "tools/sfxgen/synth.h"
 #include "tools/sfxgen/wav.h"
 
@@ -61,6 +64,68 @@ TEST(Render, TheSameScoreGivesTheSameSamplesAndAOneShotEndsSilent) {
     EXPECT_EQ(a.back(), 0);
     s.voices[0].seed = 10;
     EXPECT_NE(render(s), a) << "the noise seed is ignored";
+}
+
+// RMS of a steady sine after halving the rate, measured away from the edges, relative to its RMS before.
+double gainAfterHalving(double hz, bool wrap) {
+    const int highRate = 44100;
+    std::vector<double> in(static_cast<std::size_t>(highRate / 2));
+    for (std::size_t i = 0; i < in.size(); ++i) in[i] = sineCycles(hz * static_cast<double>(i) / highRate);
+    const auto out = decimate(in, 2, wrap);
+    EXPECT_EQ(out.size(), in.size() / 2);
+    const std::size_t edge = wrap ? 0 : 500;
+    double sum = 0.0;
+    for (std::size_t i = edge; i < out.size() - edge; ++i) sum += out[i] * out[i];
+    return std::sqrt(sum / static_cast<double>(out.size() - 2 * edge)) / std::sqrt(0.5);
+}
+
+TEST(Decimate, KeepsThePassbandAndRemovesWhatWouldFoldBack) {
+    // Output Nyquist is 11025 Hz: up to about 9.5 kHz passes as it is, from 11025 Hz on nothing is left that
+    // would alias into the audible band.
+    for (double hz : {100.0, 1000.0, 4000.0, 8000.0, 9400.0})
+        EXPECT_NEAR(20.0 * std::log10(gainAfterHalving(hz, false)), 0.0, 0.01) << hz;
+    for (double hz : {11025.0, 12000.0, 15000.0, 19000.0, 21500.0})
+        EXPECT_LT(20.0 * std::log10(gainAfterHalving(hz, false)), -90.0) << hz;
+    // A loop is filtered round its seam: a whole number of cycles per period stays a clean sine throughout.
+    EXPECT_NEAR(20.0 * std::log10(gainAfterHalving(1000.0, true)), 0.0, 0.01);
+    EXPECT_LT(20.0 * std::log10(gainAfterHalving(15000.0, true)), -90.0);
+    const std::vector<double> same = {0.5, -0.25, 1.0};
+    EXPECT_EQ(decimate(same, 1, false), same);
+}
+
+// Level of one frequency in the first `count` samples (a Goertzel filter), in dB of full scale.
+double toneDb(const std::vector<std::int16_t>& s, std::size_t count, double hz, int rate) {
+    const double c = 2.0 * sineCycles(hz / rate + 0.25);
+    double a = 0.0, b = 0.0;
+    for (std::size_t i = 0; i < count && i < s.size(); ++i) {
+        const double next = s[i] / 32768.0 + c * a - b;
+        b = a;
+        a = next;
+    }
+    const double power = a * a + b * b - c * a * b;
+    return 10.0 * std::log10(std::max(power, 1e-30) / (count * count / 4.0));
+}
+
+TEST(Render, AnOversampledScoreComesOutAtItsRateWithoutFoldedSidebands) {
+    // A bright phase-modulated chime on C7: partials at odd multiples of 2093 Hz. At 22.05 kHz the ones above
+    // 11025 Hz fold back to 7399, 3213 and 973 Hz, out of tune with it; rendered at twice the rate and
+    // filtered down they are gone, while the length and loudness stay.
+    Score s;
+    s.sampleRate = 22050;
+    s.add(tone(Wave::Sine, 2093.0).pm(2.0, 0.9, 0.04).hit(0.002, 0.3));
+    const auto plain = render(s);
+    s.oversample = 2;
+    const auto over = render(s);
+    EXPECT_NEAR(static_cast<double>(over.size()), static_cast<double>(plain.size()), 22050 * 0.01);
+    const Levels a = measure(plain, 22050), b = measure(over, 22050);
+    EXPECT_NEAR(20.0 * std::log10(b.loudestRms / a.loudestRms), 0.0, 0.1);
+    EXPECT_EQ(over.back(), 0);
+    const std::size_t attack = 2205;  // the first 0.1 s, where the modulation is deepest
+    const double fundamental = toneDb(over, attack, 2093.0, 22050);
+    for (double folded : {7399.0, 3213.0, 973.0}) {
+        EXPECT_GT(toneDb(plain, attack, folded, 22050), fundamental - 20.0) << folded << " Hz: the fault shown";
+        EXPECT_LT(toneDb(over, attack, folded, 22050), fundamental - 40.0) << folded << " Hz";
+    }
 }
 
 std::vector<std::uint8_t> sampleFile() { return encodeWav({0, 1000, -1000, 32767, -32767, 7}, 44100, 1); }

@@ -480,13 +480,15 @@ const SoundEntry* findSound(std::string_view file) {
 
 std::vector<std::int16_t> renderSamples(const SoundEntry& entry) {
     Score s = entry.build();
-    if (entry.isMusic()) s.sampleRate = 22050;
+    s.sampleRate = kSampleRate;
+    // The loops' voices are soft and dark already; the effects' bright attacks need the headroom.
+    s.oversample = entry.isMusic() ? 1 : kEffectOversample;
     return render(s);
 }
 
 std::vector<std::uint8_t> encodeFile(const SoundEntry& entry, const std::vector<std::int16_t>& samples) {
-    if (entry.isMusic()) return encodeOggVorbis(samples, 22050, kMusicQuality);
-    return encodeWav(samples, 44100, 1);
+    if (entry.isMusic()) return encodeOggVorbis(samples, kSampleRate, kMusicQuality);
+    return encodeWav(samples, kSampleRate, 1);
 }
 
 std::vector<std::uint8_t> renderFile(const SoundEntry& entry) { return encodeFile(entry, renderSamples(entry)); }
@@ -498,15 +500,16 @@ std::string manifestText(std::span<const SoundEntry> entries, const std::vector<
         "`cmake --build build --target sounds` (or `build/tools/sfxgen/sfxgen assets/sounds`): the output is\n"
         "byte-identical on every run; test_tools checks the effects against a fresh render byte for byte, and\n"
         "that each music file decodes to the length and level of a fresh render.\n\n"
-        "Effects are 16-bit PCM WAV, mono at 44.1 kHz; music is Ogg Vorbis, mono at 22.05 kHz, streamed while it\n"
-        "plays, and loops seamlessly (play it with looping on). The levels below are those of the synthesised\n"
-        "samples. Effects are mastered so that their loudest 50 ms sit at -15 to -22 dBFS RMS\n"
-        "(quick repeated ticks lowest), music at -20 dBFS; a soft limiter keeps every peak under -0.25 dBFS.\n\n"
+        "Every file is mono at 22.05 kHz, the rate the player mixes at. Effects are 16-bit PCM WAV, synthesised at\n"
+        "twice that rate and low-pass filtered down to it; music is Ogg Vorbis, streamed while it plays, and loops\n"
+        "seamlessly (play it with looping on). The levels below are those of the synthesised samples. Effects are\n"
+        "mastered so that their loudest 50 ms sit at -15 to -22 dBFS RMS (quick repeated ticks lowest), music at\n"
+        "-20 dBFS; a soft limiter keeps every peak under -0.25 dBFS.\n\n"
         "| File | Played by | Character | Length (s) | Rate (Hz) | Peak (dBFS) | RMS (dBFS) | Loudest 50 ms RMS (dBFS) |\n"
         "|---|---|---|---|---|---|---|---|\n";
     for (std::size_t i = 0; i < entries.size() && i < samples.size(); ++i) {
         const SoundEntry& e = entries[i];
-        const int rate = e.isMusic() ? 22050 : 44100;
+        const int rate = kSampleRate;
         const Levels l = measure(samples[i], rate);
         char len[32];
         std::snprintf(len, sizeof len, "%.3f", static_cast<double>(samples[i].size()) / rate);

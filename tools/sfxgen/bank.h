@@ -26,6 +26,11 @@ std::span<const SoundEntry> soundBank();
 // The entry with this file name, or null.
 const SoundEntry* findSound(std::string_view file);
 
+// Every file's sample rate, effects and music alike, so that the player mixes them without resampling.
+inline constexpr int kSampleRate = 22050;
+// Effects are synthesised at this multiple of the rate and filtered down to it.
+inline constexpr int kEffectOversample = 2;
+
 // Vorbis quality of the music loops: about 40 kbit/s for 22.05 kHz mono.
 inline constexpr float kMusicQuality = 0.1f;
 

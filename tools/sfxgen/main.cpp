@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     std::vector<std::vector<std::int16_t>> rendered;
     std::size_t totalBytes = 0;
     for (const sfxgen::SoundEntry& e : chosen) {
-        const int rate = e.isMusic() ? 22050 : 44100;
+        const int rate = sfxgen::kSampleRate;
         rendered.push_back(sfxgen::renderSamples(e));
         const auto bytes = sfxgen::encodeFile(e, rendered.back());
         totalBytes += bytes.size();

@@ -17,10 +17,15 @@ struct Room {
 };
 
 struct Score {
-    int sampleRate = 44100;
+    int sampleRate = 44100;  // of the finished samples
+    // Voices and the room run at sampleRate x oversample, then a low-pass filter takes the sum down to
+    // sampleRate: bright attacks, noise and modulation sidebands above the output's Nyquist frequency are
+    // filtered out instead of folding back as inharmonic whistles.
+    int oversample = 1;
     std::vector<Voice> voices;
     Room room;
     // A loop wraps every tail round to its start so that it plays seamlessly; 0 frames = a one-shot.
+    // Frames at sampleRate.
     long loopFrames = 0;
     // Loudness target: the loudest 50 ms window's RMS, in dBFS.
     double loudnessDb = -16.0;

@@ -158,7 +158,57 @@ double tailSeconds(const Room& room) {
     return tail;
 }
 
+// Where the decimating filter's passband ends, as a fraction of the lower rate's Nyquist frequency; its
+// stopband starts at that frequency.
+constexpr double kPassband = 0.86;
+
+// Blackman-Harris windowed sinc, normalised to unit gain at DC: sidelobes 92 dB down, main lobe 8 / taps wide.
+std::vector<double> lowPassTaps(int factor) {
+    const double stop = 0.5 / factor;             // cycles per sample at the high rate
+    const double width = stop * (1.0 - kPassband);
+    const double cutoff = stop - width / 2.0;
+    const int half = static_cast<int>(4.0 / width) + 1;
+    const int n = 2 * half + 1;
+    std::vector<double> taps(static_cast<std::size_t>(n));
+    double sum = 0.0;
+    for (int k = 0; k < n; ++k) {
+        const double u = static_cast<double>(k) / (n - 1);  // cos(2 pi m u) = sineCycles(m u + 1/4)
+        const double window = 0.35875 - 0.48829 * sineCycles(u + 0.25) + 0.14128 * sineCycles(2.0 * u + 0.25) -
+                              0.01168 * sineCycles(3.0 * u + 0.25);
+        const double x = k - half;
+        const double sinc = x == 0.0 ? 2.0 * cutoff : sineCycles(cutoff * x) / (kPi * x);
+        taps[static_cast<std::size_t>(k)] = sinc * window;
+        sum += taps[static_cast<std::size_t>(k)];
+    }
+    for (double& t : taps) t /= sum;
+    return taps;
+}
+
 }  // namespace
+
+std::vector<double> decimate(const std::vector<double>& in, int factor, bool wrap) {
+    if (factor <= 1 || in.empty()) return in;
+    const std::vector<double> taps = lowPassTaps(factor);
+    const long half = static_cast<long>(taps.size() / 2);
+    const long n = static_cast<long>(in.size());
+    std::vector<double> out(static_cast<std::size_t>((n + factor - 1) / factor));
+    for (std::size_t j = 0; j < out.size(); ++j) {
+        const long centre = static_cast<long>(j) * factor;
+        double acc = 0.0;
+        for (long k = 0; k < static_cast<long>(taps.size()); ++k) {
+            long at = centre + k - half;
+            if (wrap) {
+                at %= n;
+                if (at < 0) at += n;
+            } else if (at < 0 || at >= n) {
+                continue;
+            }
+            acc += taps[static_cast<std::size_t>(k)] * in[static_cast<std::size_t>(at)];
+        }
+        out[j] = acc;
+    }
+    return out;
+}
 
 double softLimit(double x) {
     double a = std::fabs(x);
@@ -241,22 +291,25 @@ void renderVoice(const Voice& v, int sampleRate, std::vector<double>& out, bool 
 
 std::vector<std::int16_t> render(const Score& score) {
     const int fs = score.sampleRate;
+    const int over = std::max(1, score.oversample);
+    const int synthRate = fs * over;
     const bool loop = score.loopFrames > 0;
-    std::size_t frames = static_cast<std::size_t>(score.loopFrames);
+    std::size_t frames = static_cast<std::size_t>(score.loopFrames) * static_cast<std::size_t>(over);
     if (!loop) {
         double end = 0.0;
         for (const Voice& v : score.voices) end = std::max(end, v.start + v.duration());
-        frames = static_cast<std::size_t>(roundToLong((end + tailSeconds(score.room)) * fs)) + 1;
+        frames = static_cast<std::size_t>(roundToLong((end + tailSeconds(score.room)) * synthRate)) + 1;
     }
     std::vector<double> dry(frames, 0.0);
-    for (const Voice& v : score.voices) renderVoice(v, fs, dry, loop);
+    for (const Voice& v : score.voices) renderVoice(v, synthRate, dry, loop);
 
     std::vector<double> wet(frames, 0.0);
-    RoomChain chain(score.room, fs);
+    RoomChain chain(score.room, synthRate);
     // A loop goes round the chain three times and keeps the last lap: its tails then carry over the seam.
     const int laps = loop ? 3 : 1;
     for (int lap = 0; lap < laps; ++lap)
         for (std::size_t i = 0; i < frames; ++i) wet[i] = chain.process(dry[i]);
+    wet = decimate(wet, over, loop);
 
     const Levels before = measure(wet, fs);
     if (before.loudestRms > 0.0) {

@@ -19,6 +19,12 @@ double softLimit(double x);
 // Adds one voice into `out` at the score's rate; with wrap, samples past the end wrap to the start.
 void renderVoice(const Voice& v, int sampleRate, std::vector<double>& out, bool wrap);
 
+// Every factor-th sample of `in` after a windowed-sinc low-pass whose stopband starts at the lower rate's
+// Nyquist frequency (at least 90 dB down there); the passband, flat within 0.01 dB, ends at 0.86 of it. With
+// wrap, `in` is one period of a loop and the filter reads round its ends; else it reads zeros past them.
+// Factor 1 returns `in`.
+std::vector<double> decimate(const std::vector<double>& in, int factor, bool wrap);
+
 // The finished mono samples of the score. Deterministic: the same score gives the same samples.
 std::vector<std::int16_t> render(const Score& score);
 
