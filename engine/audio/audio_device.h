@@ -2,6 +2,7 @@
 // Where sounds go: the SDL mixer in the program, a recording device in tests and the null backend.
 // Volumes are 0..1. Every call is safe with a clip that cannot be played (it then does nothing).
 #include <cstdint>
+#include <limits>
 
 #include "engine/audio/audio_clip.h"
 
@@ -30,8 +31,12 @@ public:
     virtual void setMusicVolume(float volume) = 0;
     virtual bool isMusicPlaying() const = 0;
 
-    // Called once a frame with real (unscaled) time.
-    virtual void update(float /*unscaledDeltaTime*/) {}
+    // Called once a frame with the real seconds since the last call (time the loop slept included).
+    virtual void update(float /*realDeltaTime*/) {}
+    // Real seconds until the device wants an update although nothing else is due; infinity when never.
+    virtual double secondsUntilDue() const { return std::numeric_limits<double>::infinity(); }
+    // The app went to the background (true) or came back: what plays holds its place meanwhile.
+    virtual void setPaused(bool /*paused*/) {}
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 // A world's audio device. The SDL host installs its mixer with an AudioService; a world without one gets a
 // RecordingAudioDevice on first use (silent, and tests read what was played from it). Either way the device
-// is updated every frame in real time, so sounds end while the game is paused too.
+// is updated every frame with the real time since the last frame, idle sleeps included, so sounds end while
+// the game is paused too; the device's own deadline is one of the world's wake sources, and the app's pause
+// reaches it.
 #include "engine/audio/audio_device.h"
 #include "engine/audio/recording_audio_device.h"
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -23,6 +26,8 @@ private:
     AudioDevice& device_;
     AudioDevice* previous_;
     int systemId_;
+    int wakeId_;
+    ScopedConnection pause_;
 };
 
 // The world's device, a recording one made (and owned by the world) when it has none.

@@ -61,8 +61,9 @@ void RecordingAudioDevice::setMusicVolume(float volume) {
     record(AudioEvent::Kind::MusicVolume, music_, kNoVoice, musicVolume_);
 }
 
-void RecordingAudioDevice::update(float unscaledDeltaTime) {
-    time_ += unscaledDeltaTime;
+void RecordingAudioDevice::update(float realDeltaTime) {
+    if (paused_) return;
+    time_ += realDeltaTime;
     std::erase_if(voices_, [&](const auto& v) { return !v.second.loop && v.second.endsAt <= time_; });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // An audio device that plays nothing and records every call with the clip's name and the device's time.
-// Sounds last their clip's length (or a length set per name, or 1 s), so isPlaying ends as time advances.
+// Sounds last their clip's length (or a length set per name, or 1 s), so isPlaying ends as time advances;
+// while paused the device's time stands still.
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,7 +36,9 @@ public:
     void stopMusic() override;
     void setMusicVolume(float volume) override;
     bool isMusicPlaying() const override { return !music_.empty(); }
-    void update(float unscaledDeltaTime) override;
+    void update(float realDeltaTime) override;
+    void setPaused(bool paused) override { paused_ = paused; }
+    bool paused() const { return paused_; }
 
     double time() const { return time_; }
     const std::vector<AudioEvent>& events() const { return events_; }
@@ -66,6 +69,7 @@ private:
     float defaultLength_ = 1;
     double time_ = 0;
     VoiceId nextVoice_ = 1;
+    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -17,6 +19,14 @@ namespace {
 
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;
+// The rate of every shipped sound: mixing at it resamples nothing.
+constexpr int kMixRate = 22050;
+// Frames per mix: 23 ms, so an effect starts within about a frame and a half of its call. Twice this halves
+// the audio thread's wake-ups and its cost with music on (0.45 to 0.27 % of a core here), but doubles the delay.
+constexpr int kMixFrames = 512;
+// Real seconds of silence after which the device closes, so that its thread stops waking; the next sound
+// opens it again (a few milliseconds).
+constexpr double kCloseAfterSilence = 3.0;
 
 int mixVolume(float v) { return int(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
 
@@ -30,6 +40,10 @@ void quitSdlIfUnused() {
 struct SdlAudioDevice::Impl {
     enum class State { Closed, Open, Unavailable };
     State state = State::Closed;
+    bool mixerUp = false;     // the audio subsystem and the decoders, kept over idle closes
+    std::thread closer;       // closes the device after a silence, off the main thread
+    double silentFor = 0;     // real seconds the open device has had nothing to play
+    bool paused = false;      // the app is in the background
     std::unordered_map<std::string, Mix_Chunk*> chunks;
     std::unordered_map<std::string, Mix_Music*> tracks;
     std::unordered_set<std::string> refused;  // logged once each
@@ -50,24 +64,65 @@ struct SdlAudioDevice::Impl {
 
     bool open() {
         if (state != State::Closed) return state == State::Open;
+        finishClosing();
         state = State::Unavailable;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            logWarning(std::string("audio: no audio device (") + SDL_GetError() + "); sound is off");
-            quitSdlIfUnused();
-            return false;
+        if (!mixerUp) {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                logWarning(std::string("audio: no audio device (") + SDL_GetError() + "); sound is off");
+                quitSdlIfUnused();
+                return false;
+            }
+            if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+                logInfo(std::string("audio: OGG support unavailable: ") + Mix_GetError());
+            mixerUp = true;
         }
-        if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
-            logInfo(std::string("audio: OGG support unavailable: ") + Mix_GetError());
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, kMixFrames) != 0) {
             logWarning(std::string("audio: cannot open the mixer (") + Mix_GetError() + "); sound is off");
-            Mix_Quit();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            quitSdlIfUnused();
+            shutDownMixer();
             return false;
         }
         channelVoice.assign(size_t(Mix_AllocateChannels(kInitialChannels)), kNoVoice);
+        silentFor = 0;
         state = State::Open;
         return true;
+    }
+
+    // Waits for an idle close still running; every other mixer call comes after it.
+    void finishClosing() {
+        if (closer.joinable()) closer.join();
+    }
+
+    void shutDownMixer() {
+        finishClosing();
+        if (!mixerUp) return;
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        quitSdlIfUnused();
+        mixerUp = false;
+    }
+
+    bool silent() const { return Mix_Playing(-1) == 0 && Mix_PlayingMusic() == 0; }
+
+    // Nothing plays: close the device so that its thread no longer wakes, on a thread of its own, since
+    // closing waits for the sound card's thread. The sounds are loaded again when next played, for the
+    // device may come back in another format.
+    void closeWhileIdle() {
+        freeSounds();
+        channelVoice.clear();
+        musicOn = false;
+        streamVoice = kNoVoice;
+        state = State::Closed;
+        closer = std::thread([] { Mix_CloseAudio(); });
+    }
+
+    void pauseAll(bool pause) {
+        if (pause) {
+            Mix_Pause(-1);
+            Mix_PauseMusic();
+        } else {
+            Mix_Resume(-1);
+            Mix_ResumeMusic();
+        }
     }
 
     void freeSounds() {
@@ -80,13 +135,12 @@ struct SdlAudioDevice::Impl {
     }
 
     void close() {
-        if (state != State::Open) return;
-        freeSounds();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        quitSdlIfUnused();
-        state = State::Closed;
+        if (state == State::Open) {
+            freeSounds();
+            Mix_CloseAudio();
+            state = State::Closed;
+        }
+        shutDownMixer();
     }
 
     bool refuse(const AudioClip& clip, const char* why) {
@@ -157,11 +211,41 @@ SdlAudioDevice::~SdlAudioDevice() { impl_->close(); }
 
 bool SdlAudioDevice::available() { return impl_->open(); }
 
+bool SdlAudioDevice::isOpen() const { return impl_->state == Impl::State::Open; }
+
 void SdlAudioDevice::releaseForExit() {
-    if (impl_->state != Impl::State::Open) return;
-    // With nothing left to play, the device mixes silence until the process ends.
-    impl_->freeSounds();
+    impl_->finishClosing();
+    if (impl_->state == Impl::State::Open) {
+        // With nothing left to play, the device mixes silence until the process ends, which closes it.
+        impl_->freeSounds();
+        impl_->mixerUp = false;
+    }
+    // A device closed while idle leaves only the subsystem, which the destructor shuts down at no cost.
     impl_->state = Impl::State::Unavailable;
+}
+
+void SdlAudioDevice::update(float realDeltaTime) {
+    if (impl_->state != Impl::State::Open || impl_->paused) return;
+    if (!impl_->silent()) {
+        impl_->silentFor = 0;
+        return;
+    }
+    impl_->silentFor += realDeltaTime;
+    if (impl_->silentFor >= kCloseAfterSilence) impl_->closeWhileIdle();
+}
+
+double SdlAudioDevice::secondsUntilDue() const {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    if (impl_->state != Impl::State::Open || impl_->paused) return kNever;
+    // Music plays until a call stops it, and that call comes in a frame; an effect ends on its own.
+    if (Mix_PlayingMusic() != 0) return kNever;
+    return std::max(0.0, kCloseAfterSilence - impl_->silentFor);
+}
+
+void SdlAudioDevice::setPaused(bool paused) {
+    if (impl_->paused == paused) return;
+    impl_->paused = paused;
+    if (impl_->state == Impl::State::Open) impl_->pauseAll(paused);
 }
 
 bool SdlAudioDevice::load(const AudioClip& clip) {
@@ -179,6 +263,7 @@ VoiceId SdlAudioDevice::play(const AudioClip& clip, float volume, bool loop) {
             impl_->refuse(clip, Mix_GetError());
             return kNoVoice;
         }
+        if (impl_->paused) Mix_PauseMusic();
         // The music channel holds one track: whatever played there (a music call or another loop) ends.
         impl_->musicOn = false;
         impl_->streamVoice = impl_->nextVoice++;
@@ -194,6 +279,7 @@ VoiceId SdlAudioDevice::play(const AudioClip& clip, float volume, bool loop) {
         impl_->refuse(clip, Mix_GetError());
         return kNoVoice;
     }
+    if (impl_->paused) Mix_Pause(ch);  // in the background: it starts when the app comes back
     VoiceId id = impl_->nextVoice++;
     impl_->channelVoice[size_t(ch)] = id;
     return id;
@@ -234,6 +320,7 @@ void SdlAudioDevice::playMusic(const AudioClip& clip, float volume) {
         impl_->refuse(clip, Mix_GetError());
         return;
     }
+    if (impl_->paused) Mix_PauseMusic();
     impl_->musicOn = true;
     impl_->streamVoice = kNoVoice;
 }

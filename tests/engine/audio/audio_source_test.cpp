@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/audio/audio_service.h"
 #include "engine/audio/recording_audio_device.h"
 #include "engine/backend/null/test_host.h"
@@ -94,6 +97,51 @@ TEST_F(AudioSourceComponent, AHostsDeviceTakesOverWhileItsServiceLives) {
     source->stop();
     source->play();
     EXPECT_EQ(device.playCount("theme"), 1);
+}
+
+TEST_F(AudioSourceComponent, TheAppsPauseHoldsTheDeviceAndItsTimeStandsStill) {
+    GameObject* go = nullptr;
+    auto* source = makeSource("Sfx", false, go);
+    source->playOneShot(AudioClip::silent("pop", 0.5f));
+    host.world().setPaused(true);
+    EXPECT_TRUE(device.paused());
+    host.step(60, 1.f / 60);
+    EXPECT_EQ(device.playing(), (std::vector<std::string>{"pop"}));
+    host.world().setPaused(false);
+    EXPECT_FALSE(device.paused());
+    host.step(40, 1.f / 60);
+    EXPECT_TRUE(device.playing().empty());
+}
+
+// A device with a deadline of its own, as the mixer has while it counts a silence.
+class DeviceWithADeadline : public engine::RecordingAudioDevice {
+public:
+    double due = 2.0;
+    double secondsUntilDue() const override { return due; }
+};
+
+TEST_F(AudioSourceComponent, AHostsDeviceGetsTheSleptTimeWakesTheLoopAndHearsThePause) {
+    DeviceWithADeadline mixer;
+    host.world().setPaused(true);
+    {
+        engine::AudioService service(host.world(), mixer);
+        EXPECT_TRUE(mixer.paused()) << "installed while the app is away";
+        host.world().setPaused(false);
+        EXPECT_FALSE(mixer.paused());
+        host.step(2, 0.25f);
+        EXPECT_NEAR(host.world().nextWakeSeconds(), 2.0, 1e-9);
+        mixer.due = 0.5;
+        EXPECT_NEAR(host.world().nextWakeSeconds(), 0.5, 1e-9);
+        // The loop slept: the device's next update carries that time with the frame's own.
+        host.world().advanceIdle(5);
+        host.step(1, 0.25f);
+        EXPECT_NEAR(mixer.time(), 5.75, 1e-6);
+    }
+    mixer.due = 0.1;
+    EXPECT_GT(host.world().nextWakeSeconds(), 0.1) << "the wake source left with the service";
+    host.world().setPaused(true);
+    EXPECT_FALSE(mixer.paused()) << "the pause handler left with the service";
+    host.world().setPaused(false);
 }
 
 }  // namespace
