@@ -52,7 +52,8 @@ void MakeLevelController::OnCreated() {
 }
 
 void MakeLevelController::OnDestroy() {
-    if (instance.get() == this) LevelStatePrefs::levelMakerActive = false;
+    // A destroyed controller's instance already reads null; a later maker that is still alive keeps the flag.
+    if (!instance || instance.get() == this) LevelStatePrefs::levelMakerActive = false;
 }
 
 void MakeLevelController::OnStart() {

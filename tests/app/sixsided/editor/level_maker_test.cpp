@@ -134,6 +134,18 @@ TEST_F(LevelMaker, BuildsALevelByHandThatTheGamePlays) {
     EXPECT_EQ(game.region().pieces.size(), 2u);
 }
 
+// Cells take clicks as the maker's only while it exists: once its scene is left, a board cell of another scene
+// is no longer switched off by a tap.
+TEST_F(LevelMaker, LeavingTheMakerEndsItsClickableCells) {
+    host.registerScene(0, "Elsewhere", [](engine::World&) {});
+    start();
+    ASSERT_TRUE(LevelStatePrefs::IsLevelMakerActive());
+    host.loadScene(0);
+    host.step(2);
+    EXPECT_EQ(MakeLevelController::instance.get(), nullptr);
+    EXPECT_FALSE(LevelStatePrefs::IsLevelMakerActive());
+}
+
 TEST_F(LevelMaker, FormFieldsAreClamped) {
     MakeLevelController& maker = start();
     struct Case {
