@@ -1,7 +1,10 @@
 #include "fallingbricks/bricks_look.h"
 
 #include "engine/ui/canvas_scaler.h"
+#include "fallingbricks/banner_clearance.h"
 #include "services/scene_audio.h"
+#include "shell/dialog_controller.h"
+#include "shell/dialog_overlay.h"
 #include "services/sound_bank.h"
 #include "shell/screen_fader.h"
 
@@ -14,7 +17,20 @@ engine::ui::Node Screen(engine::World& world) {
     engine::ui::Node canvas = engine::ui::canvas(world, "Canvas", cam);
     canvas.get<engine::CanvasScaler>()->setScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     canvas.child("Backdrop").stretch().fill(base);
-    return canvas.child("Content").size(720, 1280);
+    engine::ui::Node content = canvas.child("Content").size(720, 1280);
+    content.add<BannerClearance>();
+    return content;
+}
+
+DialogController* Dialogs(engine::World& world) {
+    auto* dc = world.createObject("DialogController")->addComponent<DialogController>();
+    dc->baseDialogs.assign(size_t(DialogType::SkipLevel) + 1, "");
+    engine::ui::Node layer = engine::ui::canvas(world, "OverlayCanvas", nullptr, kDialogOverlaySortingOrder);
+    layer.get<engine::CanvasScaler>()->setScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+    engine::ui::Node overlay = layer.child("Overlay").stretch().fill(dim);
+    overlay.image()->setEnabled(false);
+    overlay.add<DialogOverlay>();
+    return dc;
 }
 
 engine::ui::Node Label(engine::ui::Node parent, std::string name, const std::string& text, float size,

@@ -7,6 +7,8 @@
 #include "engine/math/color.h"
 #include "engine/ui/ui_builder.h"
 
+class DialogController;
+
 namespace Drobix::Look {
 
 inline const engine::Color base = engine::Color::hex("#161a33");
@@ -16,8 +18,12 @@ inline const engine::Color accent = engine::Color::hex("#f7d046");
 inline const engine::Color dim = engine::Color(0.05f, 0.06f, 0.13f, 0.72f);
 inline constexpr const char* kFont = "OpenSans-Bold";
 
-// The scene's fader, sound, music and camera, and the 720 x 1280 "Content" node on its canvas.
+// The scene's fader, sound, music and camera, and the 720 x 1280 "Content" node on its canvas, kept clear of
+// the ad banner.
 engine::ui::Node Screen(engine::World& world);
+// The scene's dialog controller with its slots sized for every dialog id (the caller fills the ones it shows),
+// and the dim layer that lies between the screen and an open dialog, taking the taps meant for the screen.
+DialogController* Dialogs(engine::World& world);
 // A one-line bold label that takes no taps.
 engine::ui::Node Label(engine::ui::Node parent, std::string name, const std::string& text, float size,
                        engine::Color color = ink);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "fallingbricks/block_game_settings.h"
 #include "fallingbricks/block_game_tables.h"
@@ -31,7 +32,11 @@ void EndGamePanel::UpdateInfo(int difficulty, int score, int lines, int seconds,
     if (starObjs) starObjs->setActive(!isClassic);
     if (infor)
         if (auto* rt = engine::RectTransform::of(infor.get())) rt->setAnchoredPosition({0, isClassic ? 20.f : -20.f});
-    if (titleTxt) titleTxt->setText(completed ? "COMPLETE!" : "GAME OVER");
+    const char* title = completed ? "COMPLETE!" : !isClassic && seconds <= 0 ? "TIME'S UP" : "GAME OVER";
+    set(titleTxt, title);
+    set(bannerTxt, title);
+    set(diffTypeTxt, isClassic ? "LEVEL" : "SPEED");
+    set(timeTypeTxt, isClassic ? "TIME" : "TIME LEFT");
     if (nextBtn) nextBtn->setActive(!isClassic && completed);
     if (!isClassic) {
         starsToShow_ = 0;
@@ -74,7 +79,11 @@ engine::Routine EndGamePanel::UpdateStars(int count) {
         if (stars[size_t(i)]) stars[size_t(i)]->setActive(false);
     }
     for (int i = 0; i < int(stars.size()) && i < count; ++i) {
-        if (stars[size_t(i)]) stars[size_t(i)]->setActive(true);
+        if (engine::GameObject* star = stars[size_t(i)].get()) {
+            star->transform()->setLocalScale({kStarStartScale, kStarStartScale, 1});
+            star->setActive(true);
+            engine::scaleTo(star, {{"scale", engine::Vector3{1, 1, 1}}, {"time", kStarStep}, {"easetype", "easeOutBack"}});
+        }
         PlaySound(i);
         co_await engine::WaitSeconds{kStarStep};
     }

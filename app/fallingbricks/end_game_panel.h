@@ -29,9 +29,15 @@ public:
     std::array<engine::Ref<engine::GameObject>, 3> stars;
     engine::Ref<engine::GameObject> nextBtn;
     engine::Ref<engine::Text> titleTxt;
+    // The banner shown over the field as the game ends, worded as the panel's title.
+    engine::Ref<engine::Text> bannerTxt;
+    // The name of the level row: the classic level reached, or the speed a challenge level runs at.
+    engine::Ref<engine::Text> diffTypeTxt;
 
     static constexpr float kStarStep = 0.4f;
     static constexpr float kStarSoundDelay = 0.6f;
+    // A star grows from this scale to its own as it appears.
+    static constexpr float kStarStartScale = 0.3f;
     // Stars for a won challenge by the continues bought in it.
     static int StarsFor(int continueCount) { return continueCount <= 0 ? 3 : continueCount == 1 ? 2 : 1; }
 

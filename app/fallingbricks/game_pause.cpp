@@ -1,6 +1,7 @@
 #include "fallingbricks/game_pause.h"
 
 #include "engine/ui/button.h"
+#include "fallingbricks/bricks_look.h"
 #include "fallingbricks/continue_dialog.h"
 #include "fallingbricks/main_controller.h"
 #include "shell/back_key.h"
@@ -18,9 +19,7 @@ void GamePause::Wire(engine::ui::Node button, MainController* mc) {
 }
 
 void GamePause::AddDialogs(engine::World& world) {
-    engine::GameObject* go = world.createObject("DialogController");
-    auto* dc = go->addComponent<DialogController>();
-    dc->baseDialogs.assign(size_t(DialogType::SkipLevel) + 1, "");
+    DialogController* dc = Look::Dialogs(world);
     dc->baseDialogs[size_t(DialogType::DrobixPause)] = kDialogTemplate;
     dc->baseDialogs[size_t(DialogType::Continue)] = ContinueDialog::kTemplate;
 }

@@ -123,9 +123,11 @@ void buildControls(Node content, MainController* mc) {
 }
 
 // One row of the results: name on the left, value on the right.
-engine::Text* resultRow(Node parent, std::string name, const std::string& title, float y, Color valueColor) {
+engine::Text* resultRow(Node parent, std::string name, const std::string& title, float y, Color valueColor,
+                        engine::Text** nameText = nullptr) {
     Node row = parent.child(std::move(name)).anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).pos(0, y).size(-80, 54);
-    label(row, "Name", title, 30, palette::muted).stretch().align(engine::TextAnchor::MiddleLeft);
+    engine::Text* n = label(row, "Name", title, 30, palette::muted).stretch().align(engine::TextAnchor::MiddleLeft).text();
+    if (nameText) *nameText = n;
     return label(row, "Value", "0", 36, valueColor).stretch().align(engine::TextAnchor::MiddleRight).text();
 }
 
@@ -142,7 +144,7 @@ void buildEnd(Node root, MainController* mc) {
     Node dim = root.child("EndDim").size(6000, 6000).fill(palette::dim).active(false);
     Node banner = root.child("GameOverPanel").pos(0, 120).size(560, 150).sliced("fallingbricks/banner")
                       .raycastTarget(false).active(false);
-    label(banner, "Text", "GAME OVER", 64).stretch(0, 0, 0, 12);
+    engine::Text* bannerText = label(banner, "Text", "GAME OVER", 64).stretch(20, 0, 20, 12).bestFit(36, 64).text();
 
     Node panel = root.child("EndGamePanel").pos(0, 40).size(600, 780).active(false);
     Node frame = panel.child("Frame").stretch().sliced("shell/dialog_frame");
@@ -151,10 +153,15 @@ void buildEnd(Node root, MainController* mc) {
     auto* end = panel.add<EndGamePanel>();
     end->titleTxt = label(header, "Title", "GAME OVER", 44).stretch(10, 0, 10, 10).bestFit(28, 44).text();
     Node infor = frame.child("Infor").stretch(0, 130, 0, 170);
-    end->diffTxt = resultRow(infor, "Level", "LEVEL", -10, palette::ink);
+    end->bannerTxt = bannerText;
+    engine::Text* diffName = nullptr;
+    engine::Text* timeName = nullptr;
+    end->diffTxt = resultRow(infor, "Level", "LEVEL", -10, palette::ink, &diffName);
     end->scoreTxt = resultRow(infor, "Score", "SCORE", -70, palette::ink);
     end->lineTxt = resultRow(infor, "Lines", "LINES", -130, palette::ink);
-    end->timerTxt = resultRow(infor, "Time", "TIME", -190, palette::ink);
+    end->timerTxt = resultRow(infor, "Time", "TIME", -190, palette::ink, &timeName);
+    end->diffTypeTxt = diffName;
+    end->timeTypeTxt = timeName;
     Node best = infor.child("HighScore").anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).pos(0, -270).size(-60, 170)
                     .sliced("fallingbricks/box_inset");
     best.child("Star").anchor({0, 1}).pos(44, -42).size(44, 44).image("fallingbricks/star_best").raycastTarget(false);

@@ -314,9 +314,7 @@ void buildLevels(engine::World& w) {
     Node shop = content.child("Shop").pos(250, -580).size(100, 100)
                     .image("fallingbricks/btn_shop");
     sel->listen(shop.get<engine::Button>()->onClick, [ref] { if (ref) ref->OnShopClick(); });
-    auto* dc = w.createObject("DialogController")->addComponent<DialogController>();
-    dc->baseDialogs.assign(size_t(DialogType::SkipLevel) + 1, "");
-    dc->baseDialogs[size_t(DialogType::Shop)] = kShopTemplate;
+    Look::Dialogs(w)->baseDialogs[size_t(DialogType::Shop)] = kShopTemplate;
 }
 
 engine::GameObject* buildShop(engine::World& w) {

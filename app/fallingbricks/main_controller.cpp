@@ -504,15 +504,16 @@ void MainController::OnPauseClick() {
 }
 
 void MainController::OnResumeClick() {
-    // While the continue offer is up only its answer plays on.
-    if (gameState != GameState::PAUSED || timeUp) return;
+    // While the continue offer is up only its answer plays on. A pause taken while the offer still waits for a
+    // landing to settle resumes as any pause does; the offer follows once play goes on.
+    if (gameState != GameState::PAUSED || offerOpen_) return;
     gameState = GameState::PLAYING;
     Sound::PlayButtonSound();
 }
 
 void MainController::OnPauseDialogContinue() {
     // The dialog's own button has clicked already.
-    if (gameState == GameState::PAUSED && !timeUp) gameState = GameState::PLAYING;
+    if (gameState == GameState::PAUSED && !offerOpen_) gameState = GameState::PLAYING;
 }
 
 void MainController::OnMenuClick() {
@@ -575,6 +576,7 @@ engine::Routine MainController::TimeUpRoutine() {
         co_return;
     }
     gameState = GameState::PAUSED;
+    offerOpen_ = true;
     offer->SetPrice(price);
     engine::Ref<MainController> self(this);
     offer->onYesClick = [self, price] { if (self) self->AcceptContinue(price); };
@@ -583,6 +585,7 @@ engine::Routine MainController::TimeUpRoutine() {
 }
 
 void MainController::AcceptContinue(int price) {
+    offerOpen_ = false;
     if (gameState == GameState::ENDGAME) return;
     // A continue is granted only when it was paid for.
     if (!CoinWallet::TrySpendCoins(price)) {
@@ -596,6 +599,7 @@ void MainController::AcceptContinue(int price) {
 }
 
 void MainController::DeclineContinue() {
+    offerOpen_ = false;
     if (gameState == GameState::ENDGAME) return;
     EndGame(IsClassic(), false);
 }

@@ -183,6 +183,8 @@ private:
     engine::Random rng_;
     std::vector<engine::ScopedConnection> listeners_;
     int nextType_ = 0;
+    // The continue offer is on screen, waiting for its answer.
+    bool offerOpen_ = false;
 };
 
 }  // namespace Drobix

@@ -92,8 +92,14 @@ TEST_P(ChallengeStars, AWinStoresStarsAndOpensTheNextLevel) {
     EXPECT_FALSE(panel->highScoreObj->activeSelf());
     EXPECT_TRUE(panel->nextBtn->activeSelf());
     EXPECT_EQ(panel->titleTxt->text(), "COMPLETE!");
+    EXPECT_EQ(panel->bannerTxt->text(), "COMPLETE!");  // the banner before the panel says so too
+    EXPECT_EQ(panel->diffTypeTxt->text(), "SPEED");
+    EXPECT_EQ(panel->timeTypeTxt->text(), "TIME LEFT");
     int shown = 0;
-    for (auto& s : panel->stars) shown += s->activeSelf();
+    for (auto& s : panel->stars) {
+        shown += s->activeSelf();
+        if (s->activeSelf()) EXPECT_NEAR(s->transform()->localScale().x, 1.f, 1e-3f);  // grown in, at rest
+    }
     EXPECT_EQ(shown, GetParam().stars);
     EXPECT_EQ(played("star_1"), 1);
     EXPECT_EQ(played("star_3"), GetParam().stars == 3 ? 1 : 0);
@@ -145,6 +151,7 @@ TEST_F(ChallengeTest, TimeUpWithTooFewCoinsEndsAtOnce) {
     EXPECT_EQ(offer(), nullptr);
     EXPECT_EQ(mc()->timerTxt->text(), "0:00");
     EXPECT_EQ(CoinWallet::GetCoins(), 2);
+    EXPECT_EQ(mc()->endGamePanel->bannerTxt->text(), "TIME'S UP");
 }
 
 TEST_F(ChallengeTest, TheOfferAcceptedAtTheLastSecondBuysTimeAndTheNextCostsMore) {
@@ -189,6 +196,27 @@ TEST_F(ChallengeTest, ClosingTheOfferByTheBackKeyDeclinesIt) {
     host.advance(2);
     EXPECT_EQ(played("end_game"), 1);
     EXPECT_FALSE(mc()->endGamePanel->nextBtn->activeSelf());
+}
+
+TEST_F(ChallengeTest, APauseWhileTheOfferWaitsForALandingResumesAndTheOfferFollows) {
+    CoinWallet::SetCoins(10);
+    startLevel(1, 1);
+    mc()->resolving = true;  // a landing being settled as the clock runs out
+    mc()->timeLimit = mc()->passTime + 0.3f;
+    ASSERT_TRUE(stepUntil([&] { return mc()->timeUp; }, 2));
+    ASSERT_TRUE(host.tap("Canvas/Content/TopBar/PauseButton"));
+    host.step(20);
+    ASSERT_TRUE(mc()->IsPaused());
+    ASSERT_TRUE(host.tap("Pause(Clone)/Panel/Continue"));
+    host.step(30);
+    EXPECT_TRUE(mc()->IsPlaying());
+    EXPECT_EQ(offer(), nullptr);
+    mc()->resolving = false;
+    ASSERT_TRUE(stepUntil([&] { return offer() != nullptr; }, 1));
+    EXPECT_TRUE(mc()->IsPaused());
+    // While the offer is up the pause dialog's continue does not play on behind it.
+    mc()->OnResumeClick();
+    EXPECT_TRUE(mc()->IsPaused());
 }
 
 TEST_F(ChallengeTest, AContinueThatCannotBePaidAnyMoreIsNoContinue) {

@@ -121,6 +121,10 @@ TEST_F(HomeScenes, TheShopSaysWhatCoinsAreForAndCloses) {
     engine::GameObject* shop = host.find("Shop(Clone)");
     ASSERT_NE(shop, nullptr);
     EXPECT_NE(shop->find("Panel/Message")->getComponent<engine::Text>()->text().find("10 coins"), std::string::npos);
+    // The screen behind the open shop is dimmed and takes no taps.
+    ASSERT_TRUE(host.tap("Canvas/Content/Play"));
+    host.step(2);
+    EXPECT_EQ(host.world().activeSceneIndex(), Drobix::Scenes::kLevelSelection);
     ASSERT_TRUE(host.tap(shop->find("Panel/Close")));
     host.step(40);
     EXPECT_EQ(host.find("Shop(Clone)"), nullptr);

@@ -421,6 +421,8 @@ TEST_F(GameTest, AGamePlayedByKeysToItsEndStoresTheBest) {
     EXPECT_EQ(Drobix::BlockGameSettings::GetHighLine(), mc()->clearedLines);
     EXPECT_EQ(mc()->endGamePanel->scoreTxt->text(), std::to_string(mc()->score));
     EXPECT_EQ(mc()->endGamePanel->highScoreTxt->text(), std::to_string(mc()->score));
+    EXPECT_EQ(mc()->endGamePanel->bannerTxt->text(), "GAME OVER");
+    EXPECT_EQ(mc()->endGamePanel->diffTypeTxt->text(), "LEVEL");
     // A later, worse game keeps the best.
     const int best = mc()->score;
     host.reopenSettings();
