@@ -19,6 +19,7 @@
 #include "services/sound.h"
 #include "services/sound_bank.h"
 #include "shell/app_utils.h"
+#include "shell/back_key.h"
 #include "shell/coin_wallet.h"
 #include "shell/config_controller.h"
 #include "shell/delayed_call.h"
@@ -48,6 +49,21 @@ void HomeController::OnPlayClick() {
 void HomeController::OnBackClick() {
     Sound::PlayButtonSound();
     GameRoutes::Load(GameRoutes::Call::HomeBack);
+}
+
+namespace {
+
+// The back key, once, for a screen with no dialog up.
+bool TakeBackKey() {
+    if (!BackKey::Pressed() || DialogController::IsDialogShowing()) return false;
+    BackKey::Consume();
+    return true;
+}
+
+}  // namespace
+
+void HomeController::Update() {
+    if (TakeBackKey()) OnBackClick();
 }
 
 void HomeController::OnFacebookClick() {
@@ -133,6 +149,10 @@ void SelectLevelController::OnPlayClick() {
 void SelectLevelController::OnBackClick() {
     Sound::PlayButtonSound();
     GameRoutes::Load(GameRoutes::Call::LevelSelectBack);
+}
+
+void SelectLevelController::Update() {
+    if (TakeBackKey()) OnBackClick();
 }
 
 void SelectLevelController::OnShopClick() {

@@ -24,7 +24,9 @@ public:
     }
 
     void OnPlayClick();
+    // Back to the app's home; the back key does the same while no dialog is up.
     void OnBackClick();
+    void Update() override;
     // The game's page on the social network.
     void OnFacebookClick();
     // Nothing to buy here: logged as an error.
@@ -57,7 +59,9 @@ public:
     void OnPrevWorld();
     void OnNextWorld();
     void OnPlayClick();
+    // Back to the game's home; the back key does the same while no dialog is up.
     void OnBackClick();
+    void Update() override;
     // The shop dialog, in place of any dialog up.
     void OnShopClick();
     void UpdateInfor();

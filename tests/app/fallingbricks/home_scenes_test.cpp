@@ -114,6 +114,22 @@ TEST_F(HomeScenes, PlayOnTheLevelSelectionStartsTheWorldsUnlockedLevel) {
     EXPECT_EQ(mc()->levelText->text(), "1-7");
 }
 
+TEST_F(HomeScenes, TheBackKeyStepsBackToTheGamesHomeThenTheAppsButFirstClosesADialog) {
+    open(Drobix::Scenes::kLevelSelection);
+    ASSERT_TRUE(host.tap("Canvas/Content/Shop"));
+    host.step(20);
+    host.pressKey(engine::Key::Back);
+    host.step(40);
+    EXPECT_EQ(host.find("Shop(Clone)"), nullptr);
+    EXPECT_EQ(host.world().activeSceneIndex(), Drobix::Scenes::kLevelSelection);
+    host.pressKey(engine::Key::Back);
+    host.step(2);
+    EXPECT_EQ(host.world().activeSceneIndex(), Drobix::Scenes::kHome);
+    host.pressKey(engine::Key::Back);
+    host.step(2);
+    EXPECT_EQ(host.world().activeSceneIndex(), 0);
+}
+
 TEST_F(HomeScenes, TheShopSaysWhatCoinsAreForAndCloses) {
     open(Drobix::Scenes::kLevelSelection);
     ASSERT_TRUE(host.tap("Canvas/Content/Shop"));
