@@ -35,6 +35,8 @@ void EndGamePanel::UpdateInfo(int difficulty, int score, int lines, int seconds,
     const char* title = completed ? "COMPLETE!" : !isClassic && seconds <= 0 ? "TIME'S UP" : "GAME OVER";
     set(titleTxt, title);
     set(bannerTxt, title);
+    if (bannerImage)
+        if (const engine::Sprite* picture = completed ? completeSprite : gameoverSprite) bannerImage->setSprite(picture);
     set(diffTypeTxt, isClassic ? "LEVEL" : "SPEED");
     set(timeTypeTxt, isClassic ? "TIME" : "TIME LEFT");
     if (nextBtn) nextBtn->setActive(!isClassic && completed);

@@ -29,8 +29,12 @@ public:
     std::array<engine::Ref<engine::GameObject>, 3> stars;
     engine::Ref<engine::GameObject> nextBtn;
     engine::Ref<engine::Text> titleTxt;
-    // The banner shown over the field as the game ends, worded as the panel's title.
+    // The banner shown over the field as the game ends, worded as the panel's title, in the picture of a lost
+    // game or of a completed level.
     engine::Ref<engine::Text> bannerTxt;
+    engine::Ref<engine::Image> bannerImage;
+    const engine::Sprite* gameoverSprite = nullptr;
+    const engine::Sprite* completeSprite = nullptr;
     // The name of the level row: the classic level reached, or the speed a challenge level runs at.
     engine::Ref<engine::Text> diffTypeTxt;
 

@@ -154,6 +154,9 @@ void buildEnd(Node root, MainController* mc) {
     end->titleTxt = label(header, "Title", "GAME OVER", 44).stretch(10, 0, 10, 10).bestFit(28, 44).text();
     Node infor = frame.child("Infor").stretch(0, 130, 0, 170);
     end->bannerTxt = bannerText;
+    end->bannerImage = banner.image();
+    end->gameoverSprite = &engine::Sprites::get("fallingbricks/banner");
+    end->completeSprite = &engine::Sprites::get("fallingbricks/banner_complete");
     engine::Text* diffName = nullptr;
     engine::Text* timeName = nullptr;
     end->diffTxt = resultRow(infor, "Level", "LEVEL", -10, palette::ink, &diffName);

@@ -528,6 +528,7 @@ void MainController::OnReplayClick() {
 }
 
 void MainController::OnNextClick() {
+    AppUtils::TransitionHook();
     Sound::PlayButtonSound();
     if (level < BlockGameSettings::GetLevelCount(world)) {
         WorldLevelPrefs::SetCurrentLevel(world, level + 1);

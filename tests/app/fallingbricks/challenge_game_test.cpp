@@ -93,6 +93,7 @@ TEST_P(ChallengeStars, AWinStoresStarsAndOpensTheNextLevel) {
     EXPECT_TRUE(panel->nextBtn->activeSelf());
     EXPECT_EQ(panel->titleTxt->text(), "COMPLETE!");
     EXPECT_EQ(panel->bannerTxt->text(), "COMPLETE!");  // the banner before the panel says so too
+    EXPECT_EQ(panel->bannerImage->sprite(), panel->completeSprite);
     EXPECT_EQ(panel->diffTypeTxt->text(), "SPEED");
     EXPECT_EQ(panel->timeTypeTxt->text(), "TIME LEFT");
     int shown = 0;
@@ -152,6 +153,7 @@ TEST_F(ChallengeTest, TimeUpWithTooFewCoinsEndsAtOnce) {
     EXPECT_EQ(mc()->timerTxt->text(), "0:00");
     EXPECT_EQ(CoinWallet::GetCoins(), 2);
     EXPECT_EQ(mc()->endGamePanel->bannerTxt->text(), "TIME'S UP");
+    EXPECT_EQ(mc()->endGamePanel->bannerImage->sprite(), mc()->endGamePanel->gameoverSprite);
 }
 
 TEST_F(ChallengeTest, TheOfferAcceptedAtTheLastSecondBuysTimeAndTheNextCostsMore) {
