@@ -16,6 +16,8 @@ inline const engine::Color ink = engine::Color::hex("#fdfbf6");
 inline const engine::Color muted = engine::Color::hex("#a9b0d6");
 inline const engine::Color accent = engine::Color::hex("#f7d046");
 inline const engine::Color dim = engine::Color(0.05f, 0.06f, 0.13f, 0.72f);
+// The tint of the shade over the level grid of a world not yet open.
+inline const engine::Color lockShade = engine::Color(1, 1, 1, 0.55f);
 inline constexpr const char* kFont = "OpenSans-Bold";
 
 // The scene's fader, sound, music and camera, and the 720 x 1280 "Content" node on its canvas, kept clear of

@@ -318,10 +318,12 @@ void buildLevels(engine::World& w) {
                                                                           engine::TextAnchor::UpperCenter);
     sel->levelContent = levels.go();
     sel->levelButtonPrefab = makeLevelButton;
-    // Over a locked world: its price in stars; level 1 can still be started through it.
-    Node locked = grid.child("lockedContent").anchor({0.5f, 0}).pivot({0.5f, 0}).pos(0, 24).size(460, 84)
-                      .sliced("fallingbricks/banner").raycastTarget(false).active(false);
-    sel->collectTxt = label(locked, "collectTxt", "Collect 30", 40).stretch(0, 0, 0, 10).text();
+    // Over a locked world: the grid dimmed and its price in stars; level 1 can still be started through it.
+    Node locked = grid.child("lockedContent").stretch(6, 6, 6, 6).sliced("fallingbricks/box_inset").color(Look::lockShade)
+                      .raycastTarget(false)
+                      .active(false);
+    Node price = locked.child("Price").size(460, 84).sliced("fallingbricks/banner").raycastTarget(false);
+    sel->collectTxt = label(price, "collectTxt", "Collect 30", 40).stretch(0, 0, 0, 10).text();
     sel->lockedContent = locked.go();
     Node notice = content.child("Notice").pos(0, 300).size(600, 90).sliced("fallingbricks/banner")
                       .raycastTarget(false).active(false);

@@ -57,7 +57,7 @@ TEST_F(HomeScenes, TheStartLevelStepsOnlyInClassicAndEveryChoiceIsStored) {
 TEST_F(HomeScenes, AFreshLevelSelectionShowsWorldOneWithOnlyItsFirstLevelOpen) {
     open(Drobix::Scenes::kLevelSelection);
     EXPECT_EQ(text("WorldBar/worldName"), "BEGINNER");
-    EXPECT_EQ(text("Levels/lockedContent/collectTxt"), "Collect 0");
+    EXPECT_EQ(text("Levels/lockedContent/Price/collectTxt"), "Collect 0");
     EXPECT_FALSE(at("Levels/lockedContent")->activeSelf());
     EXPECT_EQ(text("Total/totalStarTxt"), "0/180");
     ASSERT_EQ(at("Levels/levelContent")->childCount(), 15);
@@ -82,7 +82,7 @@ TEST_F(HomeScenes, ALockedWorldShowsItsPriceYetItsFirstLevelStarts) {
     EXPECT_EQ(text("Total/totalStarTxt"), "5/180");
     ASSERT_TRUE(host.tap("Canvas/Content/WorldBar/NextWorld"));
     EXPECT_EQ(text("WorldBar/worldName"), "ADVANCED");
-    EXPECT_EQ(text("Levels/lockedContent/collectTxt"), "Collect 30");
+    EXPECT_EQ(text("Levels/lockedContent/Price/collectTxt"), "Collect 30");
     EXPECT_TRUE(at("Levels/lockedContent")->activeSelf());
     EXPECT_EQ(WorldLevelPrefs::GetCurrentWorld(), 2);
     // Rebuilt at once: exactly fifteen buttons, numbered by place.
