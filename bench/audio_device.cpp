@@ -1,7 +1,7 @@
 // The SDL mixer on the dummy audio driver, as the program runs it: the CPU its audio thread takes per second
 // of real time while the home music streams (decoded and mixed as it plays), while the device is open with
-// nothing to play, and once the silence has closed it. One iteration is half a second of real time; the time
-// shown is the audio thread's CPU in it, and core_pct that as a share of one core.
+// nothing to play, and once the silence has closed it (playing:0, 1 and 2). One iteration is half a second of
+// real time; the time shown is the audio thread's CPU in it, and core_pct that as a share of one core.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
