@@ -121,7 +121,7 @@ TEST_F(SdlAudio, ASilenceOfAFewSecondsLetsTheSoundCardGoAndTheNextSoundTakesItBa
     engine::VoiceId a = device.play(*blip, 1, false);
     ASSERT_NE(a, engine::kNoVoice);
     ASSERT_TRUE(within([&] { return !device.isPlaying(a); }));
-    EXPECT_EQ(audioThreads(), 1);
+    EXPECT_TRUE(within([] { return audioThreads() == 1; }));
 
     // Frames count the silence in real time, idle sleeps included; the wake-up falls due when it is long enough.
     device.update(2.5f);
@@ -139,7 +139,7 @@ TEST_F(SdlAudio, ASilenceOfAFewSecondsLetsTheSoundCardGoAndTheNextSoundTakesItBa
     EXPECT_TRUE(device.isOpen());
     EXPECT_TRUE(device.isPlaying(b));
     EXPECT_FALSE(device.isPlaying(a));
-    EXPECT_EQ(audioThreads(), 1);
+    EXPECT_TRUE(within([] { return audioThreads() == 1; })) << "the thread names itself once it runs";
     // A sound playing keeps it open however long it lasts, and restarts the count.
     device.update(5);
     EXPECT_TRUE(device.isOpen());
