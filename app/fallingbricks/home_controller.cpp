@@ -142,7 +142,10 @@ void SelectLevelController::OnNextWorld() {
 void SelectLevelController::OnPlayClick() {
     Sound::PlayButtonSound();
     BlockGameSettings::SetGameMode(GameMode::CHALLENGE_MODE);
-    WorldLevelPrefs::SetCurrentLevel(world, WorldLevelPrefs::GetUnlockedLevel(world));
+    // The unlocked level is shared with the six-sided game, which has many more levels: past this world's last
+    // level, play its last one rather than a level that does not exist.
+    const int last = BlockGameSettings::GetLevelCount(world);
+    WorldLevelPrefs::SetCurrentLevel(world, std::max(1, std::min(WorldLevelPrefs::GetUnlockedLevel(world), last)));
     GameRoutes::Load(GameRoutes::Call::LevelSelectPlay);
 }
 

@@ -112,6 +112,12 @@ TEST_F(HomeScenes, PlayOnTheLevelSelectionStartsTheWorldsUnlockedLevel) {
     host.step(2);
     EXPECT_EQ(host.world().activeSceneIndex(), Drobix::Scenes::kGame);
     EXPECT_EQ(mc()->levelText->text(), "1-7");
+    // Raised past this world's levels by the six-sided game, which shares the value: the world's last level.
+    WorldLevelPrefs::SetUnlockedLevel(1, 40);
+    open(Drobix::Scenes::kLevelSelection);
+    ASSERT_TRUE(host.tap("Canvas/Content/Play"));
+    host.step(2);
+    EXPECT_EQ(mc()->levelText->text(), "1-" + std::to_string(BlockGameSettings::GetLevelCount(1)));
 }
 
 TEST_F(HomeScenes, TheBackKeyStepsBackToTheGamesHomeThenTheAppsButFirstClosesADialog) {
