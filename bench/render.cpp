@@ -186,4 +186,28 @@ void BM_DrawSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSoftware)->Unit(benchmark::kMillisecond);
 
+// (c) The home screen's glow (750 x 750 px in a 450 x 800 window, soft art rasterised small) drawn the first
+// time: the SVG raster and its enlargement, then one copy.
+void BM_FirstDrawOfTheHomeGlow(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    assets::setRoot(assetsDir());
+    const Sprite& glow = Sprites::get("home/glow");
+    SdlWindow window({.width = 450, .height = 800, .hidden = true});
+    DrawList list;
+    list.addSprite(glow, {-150, -219, 750, 750});
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto renderer = std::make_unique<SdlRenderer>(window.handle(), assetsDir() / "fonts",
+                                                      SdlRendererOptions{.software = true});
+        state.ResumeTiming();
+        renderer->beginFrame(Color::hex("#1e2230"));
+        renderer->submit(list);
+        state.PauseTiming();
+        renderer.reset();
+        state.ResumeTiming();
+    }
+    state.counters["raster_scale"] = glow.rasterScale;
+}
+BENCHMARK(BM_FirstDrawOfTheHomeGlow)->Unit(benchmark::kMillisecond);
+
 }  // namespace

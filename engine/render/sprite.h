@@ -29,6 +29,9 @@ struct Sprite {
     Vector2 size{100, 100};        // native size in pixels
     SpriteBorder border;           // from the SVG's data-border="l t r b"
     Vector2 pivot{0.5f, 0.5f};     // normalized, (0,0) bottom-left; from data-pivot="x y"
+    // From data-raster-scale="s" (0 < s <= 1): soft art (glows, blurred shadows) rasterised at s times the drawn
+    // size and stretched smoothly to it, which looks the same at a fraction of the cost.
+    float rasterScale = 1;
 
     bool missing() const { return format == SpriteFormat::Missing; }
 };

@@ -132,6 +132,11 @@ std::optional<SpriteHeader> readSvgHeader(std::string_view svgText) {
         auto n = numbers(*a);
         if (n.size() == 2) out.pivot = {n[0], n[1]};
     }
+    if (auto a = attribute(*attrs, "data-raster-scale")) {
+        auto n = numbers(*a);
+        // Anything else is a typo in the art: drawn at full resolution, as without the attribute.
+        if (n.size() == 1 && n[0] > 0 && n[0] <= 1) out.rasterScale = n[0];
+    }
     return out;
 }
 

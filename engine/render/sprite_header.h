@@ -13,6 +13,7 @@ struct SpriteHeader {
     Vector2 size;
     SpriteBorder border;
     Vector2 pivot{0.5f, 0.5f};
+    float rasterScale = 1;
 };
 
 // From the root <svg> element: width/height (px, pt, mm, cm, in or unitless), else the viewBox.

@@ -51,6 +51,7 @@ const Sprite& SpriteRegistry::get(std::string_view key) {
             sprite->size = h->size;
             sprite->border = h->border;
             sprite->pivot = h->pivot;
+            sprite->rasterScale = h->rasterScale;
         } else {
             logWarning("sprite '" + k + "': " + svg.string() + " has no readable <svg> size; using a placeholder");
         }

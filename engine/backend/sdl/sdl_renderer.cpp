@@ -9,6 +9,7 @@
 
 #include "engine/backend/sdl/sdl_context.h"
 #include "engine/core/log.h"
+#include "engine/render/pixel_scale.h"
 #include "engine/render/text_layout.h"
 
 namespace engine {
@@ -65,6 +66,19 @@ SDL_Rect pixelRect(const Rect& r, int margin) {
 }
 
 std::int64_t area(const SDL_Rect& r) { return r.w > 0 && r.h > 0 ? std::int64_t(r.w) * r.h : 0; }
+
+// Soft art rasterised small, brought to its drawn size with linear filtering; the texture is then drawn 1:1 like
+// any other raster. Takes the surface; null when it cannot be stretched.
+SDL_Surface* stretchedSmoothly(SDL_Surface* small, int width, int height) {
+    SDL_Surface* out = nullptr;
+    if (small->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(small))
+        out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, small->format->format);
+    if (out)
+        resizeBilinear({static_cast<Uint8*>(small->pixels), small->w, small->h, small->pitch},
+                       {static_cast<Uint8*>(out->pixels), out->w, out->h, out->pitch});
+    SDL_FreeSurface(small);
+    return out;
+}
 
 bool sameCommand(const DrawList& a, const DrawCommand& ca, const DrawList& b, const DrawCommand& cb) {
     if (ca.kind != cb.kind) return false;
@@ -446,8 +460,11 @@ SDL_Texture* SdlRenderer::spriteTexture(const Sprite* s, int rw, int rh) {
     ++rasterisations_;
     SDL_Texture* tex = nullptr;
     if (SDL_RWops* rw_ = SDL_RWFromFile(s->file.string().c_str(), "rb")) {
-        SDL_Surface* surf = IMG_LoadSizedSVG_RW(rw_, key.width, key.height);
+        const int sw = std::max(1, int(std::lround(float(key.width) * s->rasterScale)));
+        const int sh = std::max(1, int(std::lround(float(key.height) * s->rasterScale)));
+        SDL_Surface* surf = IMG_LoadSizedSVG_RW(rw_, sw, sh);
         SDL_RWclose(rw_);
+        if (surf && (sw != key.width || sh != key.height)) surf = stretchedSmoothly(surf, key.width, key.height);
         if (surf) {
             tex = SDL_CreateTextureFromSurface(renderer_, surf);
             SDL_FreeSurface(surf);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/render/sprite_header.h"
@@ -44,6 +45,23 @@ TEST(SvgHeader, ReadsBorderAndPivot) {
     EXPECT_EQ(uniform->border, (SpriteBorder{16, 16, 16, 16}));
 }
 
+TEST(SvgHeader, RasterScaleIsAFractionOrFullResolution) {
+    struct Case {
+        const char* attribute;
+        float scale;
+    };
+    // Only 0 < s <= 1 lowers the resolution; a typo draws the art as without the attribute.
+    const Case cases[] = {{"", 1}, {R"(data-raster-scale="0.25")", 0.25f}, {R"(data-raster-scale="1")", 1},
+                          {R"(data-raster-scale="0")", 1}, {R"(data-raster-scale="-0.5")", 1},
+                          {R"(data-raster-scale="2")", 1}, {R"(data-raster-scale="soft")", 1},
+                          {R"(data-raster-scale="0.5 0.5")", 1}};
+    for (const Case& c : cases) {
+        auto h = readSvgHeader(std::string(R"(<svg width="90" height="60" )") + c.attribute + ">");
+        ASSERT_TRUE(h) << c.attribute;
+        EXPECT_EQ(h->rasterScale, c.scale) << c.attribute;
+    }
+}
+
 TEST(SvgHeader, RejectsWhatHasNoSize) {
     for (const char* bad : {"", "<html></html>", "<svg>", "<svg width=\"10\">", "<svg width=\"-3\" height=\"4\">",
                             "<svgx width=\"1\" height=\"1\">", "<svg width=\"10\" height=\"10\""}) {
@@ -79,13 +97,14 @@ protected:
 };
 
 TEST_F(SpriteRegistryTest, ReadsMetadataOnceAndKeepsTheSameObject) {
-    write("shapes/cell.svg", R"(<svg width="64" height="64" data-border="8"/>)");
+    write("shapes/cell.svg", R"(<svg width="64" height="64" data-border="8" data-raster-scale="0.5"/>)");
     SpriteRegistry reg(root);
     const Sprite& a = reg.get("shapes/cell");
     EXPECT_FALSE(a.missing());
     EXPECT_EQ(a.format, SpriteFormat::Svg);
     EXPECT_EQ(a.size, Vector2(64, 64));
     EXPECT_EQ(a.border.left, 8);
+    EXPECT_EQ(a.rasterScale, 0.5f);
     write("shapes/cell.svg", R"(<svg width="1" height="1"/>)");
     EXPECT_EQ(&reg.get("shapes/cell"), &a);  // cached: draw lists compare sprites by address
     EXPECT_EQ(a.size, Vector2(64, 64));

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engine/backend/sdl/sdl_window.h"
@@ -54,6 +55,17 @@ protected:
         ASSERT_NE(raw, nullptr) << IMG_GetError();
         surface.reset(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0));
         SDL_FreeSurface(raw);
+    }
+    // The back buffer as it is now, RGB.
+    std::vector<Uint8> readBack() const {
+        std::vector<Uint8> out(450 * 800 * 3);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer->handle(), nullptr, SDL_PIXELFORMAT_RGB24, out.data(), 450 * 3), 0);
+        return out;
+    }
+    static size_t differing(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
+        size_t n = a.size() == b.size() ? 0 : std::max(a.size(), b.size());
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) n += a[i] != b[i];
+        return n;
     }
     Rgb at(int x, int y) const {
         const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 3;
@@ -187,6 +199,54 @@ TEST_F(SdlRendererTest, SvgIsRasterisedOncePerDrawnSize) {
     EXPECT_TRUE(near(outsideBelowShadow, {0x10, 0x20, 0x30}));
 }
 
+TEST_F(SdlRendererTest, SoftArtRasterisedSmallIsDrawnAtItsFullSizeAndLooksTheSame) {
+    const auto root = dir / "soft_assets";
+    std::filesystem::create_directories(root / "sprites");
+    const std::string glow =
+        R"svg(<defs><radialGradient id="g" cx="100" cy="100" r="100" gradientUnits="userSpaceOnUse">)svg"
+        R"(<stop offset="0" stop-color="#ffd060" stop-opacity="0.9"/><stop offset="1" stop-color="#ffd060")"
+        R"svg( stop-opacity="0"/></radialGradient></defs><rect width="200" height="200" fill="url(#g)"/></svg>)svg";
+    std::ofstream(root / "sprites/full.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">)"
+                                             << glow;
+    std::ofstream(root / "sprites/soft.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" data-raster-scale="0.25">)" << glow;
+    SpriteRegistry art(root);
+    auto drawn = [&](const char* key) {
+        DrawList l;
+        l.addSprite(art.get(key), {25, 100, 400, 400});
+        frame(l);
+        std::vector<Rgb> px;
+        for (int y = 90; y < 510; y += 3)
+            for (int x = 15; x < 435; x += 3) px.push_back(at(x, y));
+        return px;
+    };
+    const auto full = drawn("full"), soft = drawn("soft");
+    int worst = 0;
+    for (size_t i = 0; i < full.size(); ++i)
+        worst = std::max({worst, std::abs(full[i].r - soft[i].r), std::abs(full[i].g - soft[i].g),
+                          std::abs(full[i].b - soft[i].b)});
+    EXPECT_LE(worst, 4);
+    EXPECT_TRUE(near(at(225, 300), {0xe7, 0xbd, 0x5c}, 12));  // the bright centre, where the rect's centre is
+    // Stretched once to its drawn size, it is copied 1:1 like any raster: a redraw of the part a small tile
+    // crosses gives what a whole frame gives.
+    const Color clear = Color::hex("#102030");
+    auto scene = [&](float x) {
+        DrawList l;
+        l.addSprite(art.get("soft"), {25, 100, 400, 400});
+        l.addSprite(sprites->get("demo/tile_red"), {x, 250, 60, 60});
+        return l;
+    };
+    DrawList shown = scene(50);
+    renderer->drawFrame(shown, clear, nullptr);
+    renderer->present();
+    const DrawList next = scene(93.5f);
+    renderer->drawFrame(next, clear, &shown);
+    EXPECT_LT(renderer->pixelsRedrawn(), 450 * 800 / 4);
+    const auto partial = readBack();
+    renderer->drawFrame(next, clear, nullptr);
+    EXPECT_EQ(differing(readBack(), partial), 0u);
+}
+
 TEST_F(SdlRendererTest, SizesBeyondTheRasterBudgetBorrowAnotherSizeUntilTheySettle) {
     renderer.reset();  // one renderer per window
     renderer = std::make_unique<SdlRenderer>(window->handle(), std::filesystem::path(QUARTET_SOURCE_ASSETS) / "fonts",
@@ -260,11 +320,6 @@ TEST_F(SdlRendererTest, RedrawingWhatChangedGivesTheSamePixelsAsAWholeFrame) {
                    .align = TextAlign::Center});
         return l;
     };
-    auto pixels = [&] {
-        std::vector<Uint8> out(450 * 800 * 3);
-        EXPECT_EQ(SDL_RenderReadPixels(renderer->handle(), nullptr, SDL_PIXELFORMAT_RGB24, out.data(), 450 * 3), 0);
-        return out;
-    };
     const Color clear = Color::hex("#102030");
     struct Step {
         float shapeX;
@@ -280,14 +335,11 @@ TEST_F(SdlRendererTest, RedrawingWhatChangedGivesTheSamePixelsAsAWholeFrame) {
         DrawList next = scene(st.shapeX, st.score, st.turn);
         renderer->drawFrame(next, clear, &shown);
         renderer->present();
-        const auto partial = pixels();
+        const auto partial = readBack();
         EXPECT_LT(renderer->pixelsRedrawn(), 450 * 800 / 2) << st.score;
         renderer->drawFrame(next, clear, nullptr);
         EXPECT_EQ(renderer->pixelsRedrawn(), 450 * 800);
-        const auto whole = pixels();
-        size_t differ = 0;
-        for (size_t i = 0; i < whole.size(); ++i) differ += partial[i] != whole[i];
-        EXPECT_EQ(differ, 0u) << "step to x " << st.shapeX << ", score " << st.score;
+        EXPECT_EQ(differing(readBack(), partial), 0u) << "step to x " << st.shapeX << ", score " << st.score;
         renderer->present();
         shown = std::move(next);
     }
@@ -303,9 +355,12 @@ TEST_F(SdlRendererTest, RedrawingWhatChangedGivesTheSamePixelsAsAWholeFrame) {
         }
         renderer->drawFrame(next, clear, &shown);
         renderer->present();
-        if (i >= 1 && !under) EXPECT_GT(renderer->keptLayerLength(), 0u) << i;
-        if (under) EXPECT_EQ(renderer->keptLayerLength(), 0u);
-        const auto partial = pixels();
+        if (under) {
+            EXPECT_EQ(renderer->keptLayerLength(), 0u);
+        } else if (i >= 1) {
+            EXPECT_GT(renderer->keptLayerLength(), 0u) << i;
+        }
+        const auto partial = readBack();
         // The screenshot draws the frame whole without touching what the renderer keeps.
         frame(next, clear);
         size_t differ = 0;
