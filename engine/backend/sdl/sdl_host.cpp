@@ -114,7 +114,7 @@ bool SdlHost::step(float realDt) {
     context_.finishFrame();
     DrawList& list = context_.list();
     Color clear = clearColor ? clearColor() : context_.clearColor;
-    bool changed = forceRedraw_ || !hasLast_ || clear != lastClear_ || !(list == last_);
+    bool changed = forceRedraw_ || !hasLast_ || clear != lastClear_ || renderer_->redrawPending() || !(list == last_);
     if (changed) {
         // The last frame is still on screen unless something else drew over it or the clear colour moved.
         const bool onScreen = hasLast_ && !forceRedraw_ && clear == lastClear_;

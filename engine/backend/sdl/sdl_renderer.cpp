@@ -168,6 +168,7 @@ void SdlRenderer::beginFrame(Color c) {
 void SdlRenderer::submit(const DrawList& list) {
     const PixelSize size = outputSize();
     pixelsRedrawn_ = pixelsDrawn_ = std::int64_t(size.width) * size.height;
+    borrowed_.clear();
     draw(list);
     last_ = list;
 }
@@ -176,6 +177,9 @@ void SdlRenderer::drawFrame(const DrawList& list, Color clear, const DrawList* p
     const PixelSize size = outputSize();
     const SDL_Rect screen{0, 0, size.width, size.height};
     const bool onScreen = software_ && previous && clear == lastClear_;
+    // What the last frame drew from another raster size is drawn again, exactly this time if the budget allows.
+    std::vector<Rect> borrowed;
+    borrowed.swap(borrowed_);
     if (!onScreen || !(size == baseSize_)) baseLength_ = 0;
     std::size_t head = 0;
     if (onScreen) {
@@ -190,7 +194,7 @@ void SdlRenderer::drawFrame(const DrawList& list, Color clear, const DrawList* p
     std::vector<SDL_Rect> regions;
     if (partial) {
         std::int64_t total = 0;
-        for (const SDL_Rect& r : changedRegions(*previous, list, baseLength_)) {
+        for (const SDL_Rect& r : changedRegions(*previous, list, baseLength_, borrowed)) {
             SDL_Rect on;
             if (!SDL_IntersectRect(&r, &screen, &on)) continue;
             regions.push_back(on);
@@ -269,7 +273,9 @@ void SdlRenderer::buildBase(const DrawList& list, std::size_t head, Color clear)
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, byte(clear.r), byte(clear.g), byte(clear.b), 255);
     SDL_RenderClear(renderer_);
+    const std::size_t borrowed = borrowed_.size();
     draw(list, nullptr, 0, cut);
+    borrowed_.resize(borrowed);  // the layer is dropped then, and nothing of it reaches the screen
     pixelsDrawn_ = drawn;
     SDL_SetRenderTarget(renderer_, nullptr);
     // A sprite drawn from another raster size would stay so in the layer: keep none then.
@@ -306,7 +312,8 @@ Rect SdlRenderer::bounds(const DrawList& list, const DrawCommand& c) {
     return {};
 }
 
-std::vector<SDL_Rect> SdlRenderer::changedRegions(const DrawList& previous, const DrawList& next, std::size_t from) {
+std::vector<SDL_Rect> SdlRenderer::changedRegions(const DrawList& previous, const DrawList& next, std::size_t from,
+                                                  const std::vector<Rect>& alsoDirty) {
     const auto& pc = previous.commands();
     const auto& nc = next.commands();
     // A few rects, each the union of the changes that touch it, so two changes far apart (a dragged shape and
@@ -348,6 +355,7 @@ std::vector<SDL_Rect> SdlRenderer::changedRegions(const DrawList& previous, cons
             dirty.push_back(u);
         }
     };
+    for (const Rect& r : alsoDirty) add(r);
     if (pc.size() == nc.size()) {
         for (size_t i = 0; i < nc.size(); ++i)
             if (!sameCommand(previous, pc[i], next, nc[i])) {
@@ -364,8 +372,15 @@ std::vector<SDL_Rect> SdlRenderer::changedRegions(const DrawList& previous, cons
         for (size_t i = head; i < pc.size() - tail; ++i) add(bounds(previous, pc[i]));
         for (size_t i = head; i < nc.size() - tail; ++i) add(bounds(next, nc[i]));
     }
-    // A scaled copy samples its source by where its clipped part starts: one that a rect cuts is redrawn whole,
-    // so its pixels match a full redraw.
+    // Antialiased edges and rounding reach a pixel or two past the exact bounds: what is redrawn is each rect
+    // grown to whole pixels by this margin.
+    constexpr int kMargin = 2;
+    auto redrawn = [](const Rect& d) {
+        const SDL_Rect p = pixelRect(d, kMargin);
+        return Rect{float(p.x), float(p.y), float(p.w), float(p.h)};
+    };
+    // A scaled copy samples its source by where its clipped part starts: one that a redrawn rect cuts (its
+    // margin included) is redrawn whole, so its pixels match a full redraw.
     // Those under the kept layer come from it as they are.
     for (int pass = 0; pass < 8; ++pass) {
         bool grew = false;
@@ -374,7 +389,8 @@ std::vector<SDL_Rect> SdlRenderer::changedRegions(const DrawList& previous, cons
             if (c.kind != DrawKind::Quad || copiedUnscaled(next.quad(c))) continue;
             Rect b = bounds(next, c);
             for (const Rect& d : dirty) {
-                if (!b.overlaps(d) || unite(d, b) == d) continue;
+                const Rect r = redrawn(d);
+                if (!b.overlaps(r) || unite(r, b) == r) continue;
                 add(b);
                 grew = true;
                 break;
@@ -383,8 +399,7 @@ std::vector<SDL_Rect> SdlRenderer::changedRegions(const DrawList& previous, cons
         if (!grew) break;
     }
     std::vector<SDL_Rect> out;
-    // Antialiased edges and rounding reach a pixel or two past the exact bounds.
-    for (const Rect& d : dirty) out.push_back(pixelRect(d, 2));
+    for (const Rect& d : dirty) out.push_back(pixelRect(d, kMargin));
     return out;
 }
 
@@ -419,6 +434,8 @@ void SdlRenderer::draw(const DrawList& list, const SDL_Rect* region, std::size_t
             if (!SDL_IntersectRect(&b, clips_.empty() ? &screen : &clips_.back(), &in)) continue;
             pixelsDrawn_ += area(in);
         }
+        const bool approximatedBefore = approximated_;
+        approximated_ = false;
         switch (c.kind) {
             case DrawKind::Quad: drawQuad(list.quad(c)); break;
             case DrawKind::Geometry: drawGeometry(list, list.geometry(c)); break;
@@ -426,6 +443,8 @@ void SdlRenderer::draw(const DrawList& list, const SDL_Rect* region, std::size_t
             case DrawKind::PushClip: pushClip(list.clip(c)); break;
             case DrawKind::PopClip: popClip(); break;
         }
+        if (approximated_) borrowed_.push_back(bounds(list, c));
+        approximated_ = approximated_ || approximatedBefore;
     }
     clips_.clear();
     regionClip_ = false;

@@ -65,6 +65,9 @@ public:
     std::size_t cachedTexts() const { return textCache_.size(); }
     // Times an SVG was rasterised (cache misses): stays flat while a frame repeats.
     int rasterisations() const { return rasterisations_; }
+    // Part of what is on screen was drawn from another raster size (the frame's raster budget ran out): the
+    // next frame should be drawn even if its list is the same, so those places get their exact rasters.
+    bool redrawPending() const { return !borrowed_.empty(); }
 
 private:
     struct TextTexture {
@@ -91,9 +94,10 @@ private:
     void buildBase(const DrawList& list, std::size_t head, Color clear);
     // Window pixels a command may touch (a superset); empty for a pop.
     Rect bounds(const DrawList& list, const DrawCommand& c);
-    // Where next differs from previous, as a few pixel rects (none: nowhere). Commands before `from` come
-    // from the kept layer.
-    std::vector<SDL_Rect> changedRegions(const DrawList& previous, const DrawList& next, std::size_t from);
+    // Where next differs from previous, and alsoDirty, as a few pixel rects (none: nowhere). Commands before
+    // `from` come from the kept layer.
+    std::vector<SDL_Rect> changedRegions(const DrawList& previous, const DrawList& next, std::size_t from,
+                                         const std::vector<Rect>& alsoDirty);
     // A quad the software renderer draws as an unscaled copy, which gives the same pixels however clipped.
     static bool copiedUnscaled(const QuadCommand& q);
     SDL_Texture* spriteTexture(const Sprite* sprite, int rasterW, int rasterH);
@@ -138,7 +142,8 @@ private:
     PixelSize baseSize_{};
     std::size_t baseLength_ = 0, lastHead_ = 0;
     bool presentWhole_ = true;
-    bool approximated_ = false;  // a sprite was drawn from another raster size since buildBase began             // else only presentRects_ changed since the last present
+    bool approximated_ = false;  // a sprite was drawn from another raster size since buildBase began
+    std::vector<Rect> borrowed_;  // bounds of the last frame's draws from another raster size
     std::vector<SDL_Rect> presentRects_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/input_sink.h"
+#include "engine/render/sprite_registry.h"
 #include "sdl_test_env.h"
 
 namespace engine {
@@ -132,6 +133,33 @@ TEST_F(SdlHostTest, AttachedWorldGetsFramesLifecycleAndServices) {
     host->detach();
     EXPECT_EQ(world.service<RenderContext>(), nullptr);
     World::setCurrent(previous);
+}
+
+TEST_F(SdlHostTest, AFrameDrawnWithBorrowedRastersIsPresentedAgainUntilEachIsExact) {
+    SdlHostOptions o;
+    o.window.hidden = true;
+    o.assetsDir = QUARTET_SOURCE_ASSETS;
+    o.fixedStep = true;
+    o.renderer.rasterBudgetPerFrame = 1;
+    host.reset();
+    host = std::make_unique<SdlHost>(o);
+    SpriteRegistry art(QUARTET_SOURCE_ASSETS);
+    const Sprite& tile = art.get("demo/tile_red");
+    std::vector<float> sizes{64};
+    host->drawProvider = [&](DrawList& l) {
+        for (float s : sizes) l.addSprite(tile, {0, 0, s, s});
+    };
+    host->step(0.016f);
+    host->step(0.016f);
+    EXPECT_EQ(host->framesPresented(), 1);
+    sizes = {64, 70, 80};  // one new raster a frame: 80 borrows 70's, then gets its own
+    host->step(0.016f);
+    host->step(0.016f);
+    EXPECT_EQ(host->framesPresented(), 3);
+    host->step(0.016f);
+    host->step(0.016f);
+    EXPECT_EQ(host->framesPresented(), 3);
+    EXPECT_EQ(host->renderer().rasterisations(), 3);
 }
 
 TEST_F(SdlHostTest, ExposedWindowPresentsTheSameFrameAgain) {

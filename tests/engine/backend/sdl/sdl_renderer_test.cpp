@@ -67,6 +67,17 @@ protected:
         for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) n += a[i] != b[i];
         return n;
     }
+    // Shows `shown` whole, then `next` over it redrawing only what changed (a small part of the window); the
+    // bytes where that differs from a whole redraw of next.
+    size_t redrawnChangeDiffers(const DrawList& shown, const DrawList& next, Color clear = Color::hex("#102030")) {
+        renderer->drawFrame(shown, clear, nullptr);
+        renderer->present();
+        renderer->drawFrame(next, clear, &shown);
+        EXPECT_LT(renderer->pixelsRedrawn(), 450 * 800 / 4);
+        const auto partial = readBack();
+        renderer->drawFrame(next, clear, nullptr);
+        return differing(readBack(), partial);
+    }
     Rgb at(int x, int y) const {
         const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 3;
         return {p[0], p[1], p[2]};
@@ -229,22 +240,13 @@ TEST_F(SdlRendererTest, SoftArtRasterisedSmallIsDrawnAtItsFullSizeAndLooksTheSam
     EXPECT_TRUE(near(at(225, 300), {0xe7, 0xbd, 0x5c}, 12));  // the bright centre, where the rect's centre is
     // Stretched once to its drawn size, it is copied 1:1 like any raster: a redraw of the part a small tile
     // crosses gives what a whole frame gives.
-    const Color clear = Color::hex("#102030");
     auto scene = [&](float x) {
         DrawList l;
         l.addSprite(art.get("soft"), {25, 100, 400, 400});
         l.addSprite(sprites->get("demo/tile_red"), {x, 250, 60, 60});
         return l;
     };
-    DrawList shown = scene(50);
-    renderer->drawFrame(shown, clear, nullptr);
-    renderer->present();
-    const DrawList next = scene(93.5f);
-    renderer->drawFrame(next, clear, &shown);
-    EXPECT_LT(renderer->pixelsRedrawn(), 450 * 800 / 4);
-    const auto partial = readBack();
-    renderer->drawFrame(next, clear, nullptr);
-    EXPECT_EQ(differing(readBack(), partial), 0u);
+    EXPECT_EQ(redrawnChangeDiffers(scene(50), scene(93.5f)), 0u);
 }
 
 TEST_F(SdlRendererTest, SizesBeyondTheRasterBudgetBorrowAnotherSizeUntilTheySettle) {
@@ -269,6 +271,39 @@ TEST_F(SdlRendererTest, SizesBeyondTheRasterBudgetBorrowAnotherSizeUntilTheySett
     draw({64, 70, 80, 90});  // settled: every size exact, nothing more to rasterise
     EXPECT_EQ(renderer->rasterisations(), 4);
     EXPECT_EQ(renderer->cachedSprites(), 4u);
+    EXPECT_FALSE(renderer->redrawPending());
+}
+
+TEST_F(SdlRendererTest, WhatWasDrawnFromABorrowedRasterIsRedrawnExactlyThoughNothingChanged) {
+    renderer.reset();
+    renderer = std::make_unique<SdlRenderer>(window->handle(), std::filesystem::path(QUARTET_SOURCE_ASSETS) / "fonts",
+                                             SdlRendererOptions{.rasterBudgetPerFrame = 1});
+    const Sprite& tile = sprites->get("demo/tile_red");
+    const Color clear = Color::hex("#102030");
+    auto scene = [&](std::initializer_list<float> sizes) {
+        DrawList l;
+        float x = 10;
+        for (float s : sizes) {
+            l.addSprite(tile, {x, 100, s, s});
+            x += s + 10;
+        }
+        return l;
+    };
+    const DrawList first = scene({64}), next = scene({64, 70, 80, 90});
+    renderer->drawFrame(first, clear, nullptr);
+    EXPECT_FALSE(renderer->redrawPending());
+    renderer->drawFrame(next, clear, &first);
+    // Two of the new sizes were borrowed: the same list is drawn again until each has its own raster.
+    int again = 0;
+    while (renderer->redrawPending() && again < 10) {
+        renderer->drawFrame(next, clear, &next);
+        ++again;
+    }
+    EXPECT_EQ(again, 2);
+    EXPECT_LT(renderer->pixelsRedrawn(), 450 * 800 / 4);
+    const auto settled = readBack();
+    renderer->drawFrame(next, clear, nullptr);
+    EXPECT_EQ(differing(readBack(), settled), 0u);
 }
 
 TEST_F(SdlRendererTest, TextIsDrawnAlignedInItsBox) {
@@ -371,6 +406,26 @@ TEST_F(SdlRendererTest, RedrawingWhatChangedGivesTheSamePixelsAsAWholeFrame) {
             }
         EXPECT_EQ(differ, 0u) << "frame " << i << " on top";
         shown = std::move(next);
+    }
+}
+
+TEST_F(SdlRendererTest, AStretchedCopyJustOutsideAChangeIsNotCutByTheRedrawnRectsMargin) {
+    // The redrawn rect reaches a couple of pixels past what changed (antialiased edges): a stretched copy
+    // that ends within them is redrawn whole too, or its cut part samples its source from another start and
+    // leaves a seam (a nine-slice's edge beside a sliding sprite).
+    const Sprite& panel = sprites->get("demo/panel");
+    const Sprite& red = sprites->get("demo/tile_red");
+    for (const float gap : {0.f, 0.4f, 1.f, 1.7f}) {
+        auto scene = [&](float y) {
+            DrawList l;
+            QuadCommand edge{.sprite = &panel, .corners = {Vector2{20, 100}, {100.3f, 100}, {100.3f, 500}, {20, 500}},
+                             .uv = {0, 0.1f, 0.4f, 0.9f}, .tint = Color::white(), .rasterWidth = 96,
+                             .rasterHeight = 48};
+            l.addQuad(edge);
+            l.addSprite(red, {100.3f + gap, y, 60, 60});
+            return l;
+        };
+        EXPECT_EQ(redrawnChangeDiffers(scene(200), scene(203.5f)), 0u) << "gap " << gap;
     }
 }
 
