@@ -152,7 +152,7 @@ void buildEnd(Node root, MainController* mc) {
                       .raycastTarget(false);
     auto* end = panel.add<EndGamePanel>();
     end->titleTxt = label(header, "Title", "GAME OVER", 44).stretch(10, 0, 10, 10).bestFit(28, 44).text();
-    Node infor = frame.child("Infor").stretch(0, 130, 0, 170);
+    Node infor = frame.child("Infor").stretch(0, 110, 0, 170);
     end->bannerTxt = bannerText;
     end->bannerImage = banner.image();
     end->gameoverSprite = &engine::Sprites::get("fallingbricks/banner");
