@@ -16,8 +16,10 @@ namespace {
 
 using engine::ui::Node;
 
-// Where the board's parent and the tray's centre go on the 720 x 1280 column.
-constexpr float kBoardY = -30, kTrayY = -300;
+// Where the form's and the tray's centres go on the 720 x 1280 column, and their sizes.
+constexpr float kFormY = 512, kFormW = 680, kFormH = 236, kTrayY = -300, kTrayPad = 20;
+// The board keeps this far clear of the form above it and of the tray below it.
+constexpr float kBoardMargin = 18;
 constexpr const char* kField = "sixsided/ui/editor_field";
 constexpr const char* kButton = "sixsided/ui/editor_button";
 
@@ -58,7 +60,7 @@ void BuildLevelMakerScene(engine::World& world) {
     Node canvas = BuildHexSceneCanvas(world);
 
     // The form: world, level and load on the first row; the new grid's size on the second; the steps on the third.
-    Node form = canvas.child("Form").pos(0, 512).size(680, 236).sliced("sixsided/ui/editor_panel").raycastTarget(false);
+    Node form = canvas.child("Form").pos(0, kFormY).size(kFormW, kFormH).sliced("sixsided/ui/editor_panel").raycastTarget(false);
     Node row1 = form.child("Row1").pos(0, 62).size(680, 70);
     Node row2 = form.child("Row2").pos(0, -6).size(680, 70);
     Node row3 = form.child("Row3").pos(0, -78).size(680, 76);
@@ -78,7 +80,6 @@ void BuildLevelMakerScene(engine::World& world) {
     maker->applyButton = button(row3, "Apply", "Apply", 215, 200);
 
     BoardRegionObjects board = BuildBoardRegion(canvas);
-    board.board.pos(0, kBoardY);
     // The maker's own region replaces the game's on the same containers.
     engine::GameObject* regionGo = board.region->gameObject();
     regionGo->world().destroyImmediate(board.region);
@@ -89,7 +90,13 @@ void BuildLevelMakerScene(engine::World& world) {
     // The tray grid, its pieces and the piece being dragged share one frame, centred on kTrayY.
     constexpr float trayW = (63.f * (TileRegion2::kTrayCols - 1) + 2 * 42.f) * kTrayScale;
     constexpr float trayH = (TileRegion2::kTrayRows + 0.5f) * HEIGHT * kTrayScale;
-    canvas.child("TrayPlate").pos(0, kTrayY).size(trayW + 40, trayH + 40).sliced("sixsided/ui/tray_plate")
+    constexpr float trayPlateTop = kTrayY + trayH / 2 + kTrayPad;
+    // The board is fitted, whatever the grid's size, into the room left between the form and the tray plate
+    // (the board's parent is laid out on the canvas's centre, as these are).
+    const float formBottom = kFormY - kFormH / 2;
+    region->boardArea = {-kFormW / 2, trayPlateTop, kFormW, formBottom - trayPlateTop};
+    region->boardMargin = kBoardMargin;
+    canvas.child("TrayPlate").pos(0, kTrayY).size(trayW + 2 * kTrayPad, trayH + 2 * kTrayPad).sliced("sixsided/ui/tray_plate")
         .raycastTarget(false);
     Node trayFrame = canvas.child("MakerTray").pos(-trayW / 2, kTrayY - trayH / 2).size(0, 0).pivot({0, 0});
     Node trayCells = trayFrame.child("TrayCells").anchor({0, 0}).pivot({0, 0}).pos(0, 0).size(0, 0);

@@ -74,6 +74,15 @@ engine::Vector3 TileRegion2::BoardToLocal(Cell c) {
     return {p.x, p.y, 0};
 }
 
+TileRegion2::BoardPlacement TileRegion2::FitBoard(engine::Rect content, engine::Rect area, float margin) {
+    BoardPlacement out;
+    const float roomW = area.width - 2 * margin, roomH = area.height - 2 * margin;
+    if (content.width > 0 && roomW > 0) out.scale = std::min(out.scale, roomW / content.width);
+    if (content.height > 0 && roomH > 0) out.scale = std::min(out.scale, roomH / content.height);
+    out.position = area.center() - content.center() * out.scale;
+    return out;
+}
+
 std::vector<Cell> TileRegion2::GetBoardPositions(const Piece2& piece, Cell target) {
     return HivoPuzzle::GetBoardPositions(piece.defaultPositions, target);
 }
@@ -134,6 +143,17 @@ void TileRegion2::LoadBoardBackground(const GameLevel& level, int numCol, int nu
         rect->setSizeDelta({w, h});
         rect->setAnchoredPosition({-w / 2, kBoardCentreY - h / 2});
     }
+    // The rectangle is centred on the cells; the cells themselves are what must fit.
+    const float cellsW = maxX - minX + WIDTH, cellsH = maxY - minY + HEIGHT;
+    FitBoardIntoArea({-cellsW / 2, kBoardCentreY - cellsH / 2, cellsW, cellsH});
+}
+
+void TileRegion2::FitBoardIntoArea(engine::Rect content) {
+    engine::GameObject* board = gameObject()->parent();
+    if (!board || boardArea.width <= 0 || boardArea.height <= 0) return;
+    const BoardPlacement at = FitBoard(content, boardArea, boardMargin);
+    board->transform()->setLocalScale({at.scale, at.scale, 1});
+    if (auto* rect = engine::RectTransform::of(board)) rect->setAnchoredPosition(at.position);
 }
 
 void TileRegion2::ClearPieces() {

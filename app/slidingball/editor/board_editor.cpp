@@ -35,6 +35,13 @@ void DestroyChildren(engine::World& world, engine::GameObject* parent) {
 
 LevelEditorController* Form() { return LevelEditorController::instance.get(); }
 
+// "Classic level 5, 3 x 3": the level just opened, for the message box.
+std::string Opened(const Level& level, int size) {
+    LevelEditorController* form = Form();
+    return std::string(LevelModeName(level.mode)) + " level " + std::to_string(form ? form->levelIndex : 0) + ", " +
+           std::to_string(size) + " x " + std::to_string(size);
+}
+
 }  // namespace
 
 std::string BoardEditor::LevelFile(int level) { return "Star/World_0/Level_" + std::to_string(level) + ".json"; }
@@ -119,6 +126,7 @@ void BoardEditor::AddLevel() {
     BuildGrid();
     isAddingLevel = true;
     RefreshLabels();
+    Message("New " + Opened(level, size) + ": place tiles, then generate the hint path.", false);
 }
 
 Tile* BoardEditor::CreateTile(const TileP& record, Cell cell) {
@@ -197,6 +205,7 @@ void BoardEditor::LoadLevel(const Level& record) {
     ShowHint();
     RefreshLabels();
     isLevelLoaded = true;
+    Message("Loaded " + Opened(level, size) + ".", false);
 }
 
 void BoardEditor::RefreshLabels() {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/scratch_assets.h"
@@ -22,22 +24,33 @@
 #include "sixsided/mono_utils.h"
 #include "sixsided/tile.h"
 #include "../hex_board_scene.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 namespace HivoPuzzle {
 namespace {
 
 namespace fs = std::filesystem;
 
+void RegisterMaker(engine::TestHost& host) {
+    host.registerScene(kLevelMakerScene, "SixSidedLevelMaker", [](engine::World& w) {
+        HexTemplates::Register(w);
+        RegisterLevelMakerTemplates(w);
+        BuildLevelMakerScene(w);
+    });
+}
+
+// Focuses a form field by a tap, clears it with backspaces and types text, as at a keyboard.
+void TypeInto(engine::TestHost& host, const char* field, const char* text) {
+    ASSERT_TRUE(host.tap(std::string("Canvas/Form/") + field));
+    for (int i = 0; i < 4; ++i) host.pressKey(engine::Key::Backspace);
+    host.typeText(text);
+    host.pressKey(engine::Key::Enter);
+}
+
 // The maker over a scratch assets folder: what it reads and writes stays there.
 class LevelMaker : public ::testing::Test {
 protected:
-    LevelMaker() {
-        host.registerScene(kLevelMakerScene, "SixSidedLevelMaker", [](engine::World& w) {
-            HexTemplates::Register(w);
-            RegisterLevelMakerTemplates(w);
-            BuildLevelMakerScene(w);
-        });
-    }
+    LevelMaker() { RegisterMaker(host); }
 
     MakeLevelController& start() {
         host.loadScene(kLevelMakerScene);
@@ -45,13 +58,7 @@ protected:
         return *MakeLevelController::instance;
     }
     engine::GameObject* form(const char* path) { return host.find(std::string("Canvas/Form/") + path); }
-    // Focuses the field by a tap, clears it with backspaces and types text, as at a keyboard.
-    void type(const char* field, const char* text) {
-        ASSERT_TRUE(host.tap(form(field)));
-        for (int i = 0; i < 4; ++i) host.pressKey(engine::Key::Backspace);
-        host.typeText(text);
-        host.pressKey(engine::Key::Enter);
-    }
+    void type(const char* field, const char* text) { TypeInto(host, field, text); }
     std::string loadLabel() { return MakeLevelController::instance->loadLevelText->text(); }
     Tile* boardCell(Cell c) {
         engine::GameObject* cells = MonoUtils::instance->backgroundTilesTransform.get();
@@ -217,6 +224,78 @@ TEST_F(LevelMaker, OtherWorldsKeepATreeOfTheirOwn) {
     ASSERT_TRUE(host.tap("Canvas/Form/Row3/Map"));
     EXPECT_TRUE(fs::exists(assets / "Levels/World_2/Level_5.json"));
     EXPECT_TRUE(maker.lastFindings.size() > 0);
+}
+
+// The rectangle go covers, in the canvas's own units.
+engine::Rect CanvasRect(engine::GameObject* go, engine::GameObject* canvas) {
+    engine::Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const engine::Vector3& corner : engine::RectTransform::of(go)->getWorldCorners()) {
+        const engine::Vector3 p = canvas->transform()->inverseTransformPoint(corner);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return engine::Rect::minMax(lo, hi);
+}
+
+// Whatever the grid's size and the window's shape, the board lies in the room between the form and the tray,
+// a clear margin from both, and a grid that fits at full size is not shrunk.
+TEST(LevelMakerLayout, TheGridKeepsClearOfTheFormAndTheTray) {
+    struct Window { float w, h; };
+    struct Grid { const char* cols; const char* rows; bool fullSize; };
+    const Window windows[] = {{450, 800}, {1000, 700}, {720, 1280}, {1080, 2520}};
+    const Grid grids[] = {{"1", "1", true}, {"3", "2", true}, {"6", "5", true}, {"9", "1", true},
+                          {"1", "7", false}, {"7", "7", false}, {"9", "7", false}, {"9", "6", true}};
+    constexpr float kClear = 15;  // canvas units between the board's cells and the form or the tray plate
+    for (const Window& win : windows) {
+        editortest::ScratchAssets scratch{"quartet_level_maker_layout", "HivoLevels"};
+        engine::testing::UiScreen screen{win.w, win.h};
+        engine::TestHost& host = screen.host;
+        RegisterMaker(host);
+        host.loadScene(kLevelMakerScene);
+        screen.frame();
+        TypeInto(host, "Row1/Level", "99");
+        engine::GameObject* canvas = host.find("Canvas");
+        const engine::Rect form = CanvasRect(host.find("Canvas/Form"), canvas);
+        const engine::Rect tray = CanvasRect(host.find("Canvas/TrayPlate"), canvas);
+        for (const Grid& g : grids) {
+            SCOPED_TRACE(std::to_string(int(win.w)) + "x" + std::to_string(int(win.h)) + " window, grid " + g.cols +
+                         " x " + g.rows);
+            TypeInto(host, "Row2/Columns", g.cols);
+            TypeInto(host, "Row2/Rows", g.rows);
+            ASSERT_TRUE(host.tap("Canvas/Form/Row1/Load"));
+            screen.frame();
+            engine::GameObject* cells = MonoUtils::instance->backgroundTilesTransform.get();
+            ASSERT_EQ(cells->childCount(), std::atoi(g.cols) * std::atoi(g.rows));
+            engine::Rect board = CanvasRect(cells->child(0), canvas);
+            for (int i = 1; i < cells->childCount(); ++i) {
+                const engine::Rect r = CanvasRect(cells->child(i), canvas);
+                board = engine::Rect::minMax({std::min(board.xMin(), r.xMin()), std::min(board.yMin(), r.yMin())},
+                                             {std::max(board.xMax(), r.xMax()), std::max(board.yMax(), r.yMax())});
+            }
+            EXPECT_GE(form.yMin() - board.yMax(), kClear);
+            EXPECT_GE(board.yMin() - tray.yMax(), kClear);
+            EXPECT_GE(board.xMin(), form.xMin());
+            EXPECT_LE(board.xMax(), form.xMax());
+            EXPECT_NEAR(board.center().x, 0, 0.5f);
+            const float cellWidth = CanvasRect(cells->child(0), canvas).width;
+            if (g.fullSize) EXPECT_NEAR(cellWidth, WIDTH, 0.01f);
+            else EXPECT_GT(cellWidth, 0.8f * WIDTH);  // shrunk only as far as the room asks
+            // A shrunk board still takes its taps where its cells are drawn: the far corner switches off.
+            Tile* corner = cells->child(cells->childCount() - 1)->getComponent<Tile>();
+            ASSERT_TRUE(host.tap(corner->gameObject()));
+            EXPECT_FALSE(corner->isActive);
+        }
+        // A loaded level whose cells lie far from cell 0,0 is centred on its cells, at full size.
+        engine::writeFileAtomic(scratch.path / "HivoLevels/Level_98.json",
+                                WriteLevelFile({"7,4|7,5|8,4|8,5|", "7,4-7,5-8,4-8,5-0,0|"}));
+        TypeInto(host, "Row1/Level", "98");
+        ASSERT_TRUE(host.tap("Canvas/Form/Row1/Load"));
+        screen.frame();
+        const engine::Rect cell = CanvasRect(MonoUtils::instance->backgroundTilesTransform->child(0), canvas);
+        EXPECT_NEAR(cell.width, WIDTH, 0.01f);
+        EXPECT_NEAR(CanvasRect(MonoUtils::instance->backgroundTilesTransform->child(3), canvas).xMax() + cell.xMin(), 0,
+                    0.5f);
+    }
 }
 
 }  // namespace

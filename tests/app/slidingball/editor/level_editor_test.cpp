@@ -253,6 +253,26 @@ TEST_F(LevelEditor, FormFieldsAndTheLoadLabel) {
     EXPECT_EQ(engine::Prefs::GetInt("level_editor_level_index", 0), 2);
 }
 
+// The message box says what is open: the hint before anything is, the level added or loaded after.
+TEST_F(LevelEditor, TheMessageBoxSaysWhichLevelIsOpen) {
+    EXPECT_EQ(message(), "Pick a level and press add or load.");
+    type("Row1/Level", "3");
+    type("Row2/Size", "5");
+    ASSERT_TRUE(host.tap("Canvas/Form/Row1/Load"));
+    EXPECT_EQ(message(), "New Classic level 3, 5 x 5: place tiles, then generate the hint path.");
+    ASSERT_TRUE(host.tap("Canvas/EditorBar/Generate"));
+    EXPECT_EQ(message(), "Can not generate hint path because there is no start tile");
+
+    const Level shipped = ballfx::example();
+    engine::writeFileAtomic(assets / "Star/World_0/Level_2.json", LevelToJson(shipped));
+    form().modeDropdown->setValue(int(shipped.mode));
+    type("Row1/Level", "2");
+    ASSERT_EQ(form().loadLevelText->text(), "load");
+    ASSERT_TRUE(host.tap("Canvas/Form/Row1/Load"));
+    const std::string side = std::to_string(shipped.size);
+    EXPECT_EQ(message(), std::string("Loaded ") + LevelModeName(shipped.mode) + " level 2, " + side + " x " + side + ".");
+}
+
 TEST_F(LevelEditor, TheRightButtonOpensThePaletteATenthOfASecondLater) {
     auto rightClick = [&] {
         host.feed(engine::PlatformEvent::pointer(engine::PlatformEvent::Type::SecondaryDown, {300, 600}, false));
