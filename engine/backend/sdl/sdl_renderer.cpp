@@ -142,6 +142,8 @@ SdlRenderer::SdlRenderer(SDL_Window* window, std::filesystem::path fontsDir, con
 
 SdlRenderer::~SdlRenderer() {
     if (base_) SDL_DestroyTexture(base_);
+    for (TiledLayer& t : tiled_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
     svgCache_.clear();
     textCache_.clear();
     for (auto& [s, png] : pngCache_)
@@ -426,8 +428,20 @@ void SdlRenderer::draw(const DrawList& list, const SDL_Rect* region, std::size_t
         applyClip();
     }
     const auto& cmds = list.commands();
-    for (std::size_t i = begin; i < cmds.size() && i < end; ++i) {
+    end = std::min(end, cmds.size());
+    std::size_t notTiledUntil = 0;
+    for (std::size_t i = begin; i < end; ++i) {
         const DrawCommand& c = cmds[i];
+        if (c.kind == DrawKind::Quad && i >= notTiledUntil) {
+            // A background of many copies of one tile: one draw instead of one per copy.
+            constexpr std::size_t kMinTiles = 16;
+            const std::size_t runEnd = tileRunEnd(list, i, end);
+            if (runEnd - i >= kMinTiles && drawTiled(list, i, runEnd)) {
+                i = runEnd - 1;
+                continue;
+            }
+            notTiledUntil = runEnd;
+        }
         if (c.kind != DrawKind::PushClip && c.kind != DrawKind::PopClip) {
             // Nothing is drawn (nor rasterised) for what lands wholly off screen or outside its clip.
             SDL_Rect b = pixelRect(bounds(list, c), 1), in;
@@ -497,6 +511,112 @@ SDL_Texture* SdlRenderer::spriteTexture(const Sprite* s, int rw, int rh) {
     // A failed raster is cached too (as null), so a broken file is not retried every frame.
     svgSizes_.emplace(s, key);
     return svgCache_.insert(key, {tex, key}, std::size_t(key.width) * std::size_t(key.height) * 4).texture;
+}
+
+std::size_t SdlRenderer::tileRunEnd(const DrawList& list, std::size_t i, std::size_t end) {
+    const auto& cmds = list.commands();
+    const QuadCommand& first = list.quad(cmds[i]);
+    if (!first.sprite || first.sprite->format != SpriteFormat::Svg || first.tint.a <= 0 || !copiedUnscaled(first))
+        return i + 1;
+    std::size_t j = i + 1;
+    for (; j < end && cmds[j].kind == DrawKind::Quad; ++j) {
+        const QuadCommand& q = list.quad(cmds[j]);
+        if (q.sprite != first.sprite || q.rasterWidth != first.rasterWidth || q.rasterHeight != first.rasterHeight ||
+            !(q.uv == first.uv) || !(q.tint == first.tint) || !copiedUnscaled(q))
+            break;
+    }
+    return j;
+}
+
+bool SdlRenderer::drawTiled(const DrawList& list, std::size_t begin, std::size_t end) {
+    const auto& cmds = list.commands();
+    const QuadCommand& first = list.quad(cmds[begin]);
+    // A tile only borrowing another raster size is drawn copy by copy, where that is accounted for.
+    const int budget = rasterBudget_;
+    const bool approximated = approximated_;
+    approximated_ = false;
+    SDL_Texture* tile = spriteTexture(first.sprite, first.rasterWidth, first.rasterHeight);
+    int tw = 0, th = 0;
+    Uint32 format = 0;
+    const bool usable = tile && !approximated_ && SDL_QueryTexture(tile, &format, nullptr, &tw, &th) == 0;
+    approximated_ = approximated;
+    if (!usable) {
+        rasterBudget_ = budget;
+        return false;
+    }
+    // The same source part and whole-pixel places as drawQuad gives each copy.
+    SDL_Rect src{int(std::lround(first.uv.u0 * float(tw))), int(std::lround(first.uv.v0 * float(th))), 0, 0};
+    src.w = std::max(1, int(std::lround(first.uv.u1 * float(tw))) - src.x);
+    src.h = std::max(1, int(std::lround(first.uv.v1 * float(th))) - src.y);
+    const PixelSize window = outputSize();
+    const SDL_Rect screen{0, 0, window.width, window.height};
+    placesScratch_.clear();
+    SDL_Rect cover{};
+    for (std::size_t i = begin; i < end; ++i) {
+        const QuadCommand& q = list.quad(cmds[i]);
+        const SDL_Rect at{int(std::round(q.corners[0].x)), int(std::round(q.corners[0].y)), src.w, src.h};
+        if (!SDL_HasIntersection(&at, &screen)) continue;
+        placesScratch_.push_back({at.x, at.y});
+        SDL_UnionRect(&cover, &at, &cover);
+    }
+    if (placesScratch_.empty()) return true;  // all off screen
+    SDL_IntersectRect(&cover, &screen, &cover);
+    TiledLayer* layer = nullptr;
+    for (TiledLayer& t : tiled_)
+        if (t.sprite == first.sprite && t.rasterWidth == first.rasterWidth && t.rasterHeight == first.rasterHeight &&
+            t.uv == first.uv && t.window == window && t.places.size() == placesScratch_.size() &&
+            std::equal(t.places.begin(), t.places.end(), placesScratch_.begin(),
+                       [](const SDL_Point& a, const SDL_Point& b) { return a.x == b.x && a.y == b.y; }))
+            layer = &t;
+    if (!layer) {
+        // Copies that overlap blend over each other: only a mosaic is the same drawn as one picture.
+        std::vector<SDL_Point> sorted = placesScratch_;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const SDL_Point& a, const SDL_Point& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+        for (std::size_t i = 0; i < sorted.size(); ++i)
+            for (std::size_t j = i + 1; j < sorted.size() && sorted[j].y < sorted[i].y + src.h; ++j)
+                if (std::abs(sorted[j].x - sorted[i].x) < src.w) return false;
+        if (tiled_.size() >= 2) {
+            if (tiled_.front().texture) SDL_DestroyTexture(tiled_.front().texture);
+            tiled_.erase(tiled_.begin());
+        }
+        TiledLayer made{first.sprite, first.rasterWidth, first.rasterHeight, first.uv, placesScratch_, window, cover,
+                        nullptr};
+        made.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, cover.w, cover.h);
+        if (!made.texture) return false;
+        // The tile's own pixels, alpha included, side by side on a transparent ground: blended once with the
+        // tint, the picture gives each pixel what blending each copy gives it.
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        if (SDL_SetRenderTarget(renderer_, made.texture) != 0) {
+            SDL_DestroyTexture(made.texture);
+            return false;
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tile, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tile, 255);
+        for (const SDL_Point& p : made.places) {
+            const SDL_Rect dst{p.x - cover.x, p.y - cover.y, src.w, src.h};
+            SDL_RenderCopy(renderer_, tile, &src, &dst);
+        }
+        SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, target);
+        applyClip();
+        SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+        tiled_.push_back(std::move(made));
+        layer = &tiled_.back();
+    }
+    const SDL_Color col = sdlColor(first.tint);
+    SDL_SetTextureColorMod(layer->texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(layer->texture, col.a);
+    SDL_Rect in;
+    if (SDL_IntersectRect(&layer->area, clips_.empty() ? &screen : &clips_.back(), &in)) pixelsDrawn_ += area(in);
+    SDL_RenderCopy(renderer_, layer->texture, nullptr, &layer->area);
+    return true;
 }
 
 SDL_Texture* SdlRenderer::closestRaster(const Sprite* s, int w, int h) {

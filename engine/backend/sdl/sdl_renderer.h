@@ -68,6 +68,8 @@ public:
     // Part of what is on screen was drawn from another raster size (the frame's raster budget ran out): the
     // next frame should be drawn even if its list is the same, so those places get their exact rasters.
     bool redrawPending() const { return !borrowed_.empty(); }
+    // Tiled backgrounds kept as one texture each (at most two layouts).
+    std::size_t tiledLayers() const { return tiled_.size(); }
 
 private:
     struct TextTexture {
@@ -101,6 +103,12 @@ private:
     // A quad the software renderer draws as an unscaled copy, which gives the same pixels however clipped.
     static bool copiedUnscaled(const QuadCommand& q);
     SDL_Texture* spriteTexture(const Sprite* sprite, int rasterW, int rasterH);
+    // Where the run of copies of one tile that starts at command i ends (i + 1: no run): same sprite, raster,
+    // part and tint, each an unscaled copy.
+    static std::size_t tileRunEnd(const DrawList& list, std::size_t i, std::size_t end);
+    // Draws commands [begin, end), a run of tiles that do not overlap, as one copy of a texture made of them
+    // (made once per layout). False when the run cannot be drawn so; nothing is drawn then.
+    bool drawTiled(const DrawList& list, std::size_t begin, std::size_t end);
     void drawQuad(const QuadCommand& q);
     void drawGeometry(const DrawList& list, const GeometryCommand& g);
     void drawText(const TextCommand& t);
@@ -144,6 +152,19 @@ private:
     bool presentWhole_ = true;
     bool approximated_ = false;  // a sprite was drawn from another raster size since buildBase began
     std::vector<Rect> borrowed_;  // bounds of the last frame's draws from another raster size
+    // Tiled backgrounds made into one texture each: the tiles' whole-pixel places (clipped to the window) key
+    // it; tint is applied when it is drawn. The last two layouts are kept.
+    struct TiledLayer {
+        const Sprite* sprite = nullptr;
+        int rasterWidth = 0, rasterHeight = 0;
+        UvRect uv{};
+        std::vector<SDL_Point> places;
+        PixelSize window{};
+        SDL_Rect area{};  // window pixels the texture covers
+        SDL_Texture* texture = nullptr;
+    };
+    std::vector<TiledLayer> tiled_;
+    std::vector<SDL_Point> placesScratch_;
     std::vector<SDL_Rect> presentRects_;
 };
 

@@ -409,6 +409,55 @@ TEST_F(SdlRendererTest, RedrawingWhatChangedGivesTheSamePixelsAsAWholeFrame) {
     }
 }
 
+TEST_F(SdlRendererTest, ATiledBackgroundDrawnAsOnePictureGivesThePixelsOfEachCopyDrawn) {
+    const Sprite& tile = sprites->get("demo/tile_blue");
+    const Sprite& under = sprites->get("demo/panel");
+    struct Case {
+        const char* name;
+        Vector2 origin;  // of the mosaic, partly off the window
+        float pitch;     // from one copy to the next; the tiles are 80 px
+        Color tint;
+        size_t layers;   // kept as one picture: only where copies do not overlap
+    };
+    const Case cases[] = {
+        {"whole pixels", {-40, -40}, 80, Color::white(), 1},
+        {"fractional places, translucent tint", {-37.6f, -21.3f}, 80, Color(1, 0.8f, 0.6f, 0.55f), 1},
+        {"gaps between copies", {-10.5f, 3.2f}, 83.4f, Color(1, 1, 1, 0.8f), 1},
+        {"overlapping copies", {-20, -20}, 77.5f, Color(1, 1, 1, 0.7f), 0},
+    };
+    const Color clear = Color::hex("#102030");
+    for (const Case& c : cases) {
+        renderer.reset();  // a fresh cache of tiled layers
+        renderer = std::make_unique<SdlRenderer>(window->handle(),
+                                                 std::filesystem::path(QUARTET_SOURCE_ASSETS) / "fonts");
+        // The mosaic over something to blend with, in one list, or one list per copy (which makes no run: each
+        // copy is drawn on its own over what is there).
+        auto drawn = [&](Color tint, bool oneListEach) {
+            DrawList l;
+            l.addSprite(under, {30, 60, 300, 500});
+            renderer->beginFrame(clear);
+            for (float y = c.origin.y; y < 800; y += c.pitch)
+                for (float x = c.origin.x; x < 450; x += c.pitch) {
+                    if (oneListEach) {
+                        renderer->submit(l);
+                        l.clear();
+                    }
+                    l.addSprite(tile, {x, y, 80, 80}, tint);
+                }
+            renderer->submit(l);
+            return readBack();
+        };
+        const auto each = drawn(c.tint, true);
+        EXPECT_EQ(renderer->tiledLayers(), 0u) << c.name;
+        EXPECT_EQ(differing(drawn(c.tint, false), each), 0u) << c.name;
+        EXPECT_EQ(renderer->tiledLayers(), c.layers) << c.name;
+        // Another tint (a screen fading in) draws the same picture, tinted as each copy would be.
+        const Color fading(c.tint.r, c.tint.g, c.tint.b, c.tint.a * 0.4f);
+        EXPECT_EQ(differing(drawn(fading, false), drawn(fading, true)), 0u) << c.name;
+        EXPECT_EQ(renderer->tiledLayers(), c.layers) << c.name;
+    }
+}
+
 TEST_F(SdlRendererTest, AStretchedCopyJustOutsideAChangeIsNotCutByTheRedrawnRectsMargin) {
     // The redrawn rect reaches a couple of pixels past what changed (antialiased edges): a stretched copy
     // that ends within them is redrawn whole too, or its cut part samples its source from another start and
