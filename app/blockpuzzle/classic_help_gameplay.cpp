@@ -143,7 +143,20 @@ void ClassicHelp_Gameplay::PlaceObject() {
 void ClassicHelp_Gameplay::swapObject(engine::GameObject* toSlot, engine::GameObject* shape) {
     if (!toSlot || !shape) return;
     shape->setParent(toSlot, true);
+    // Slid left, it would pass under the card of the slot it leaves, which is drawn after its new slot.
+    GamePlay::drawAboveTray(engine::RectTransform::of(shape), true);
     engine::moveTo(shape, engine::TweenArgs().set("isLocal", true).set("x", 0.f).set("time", moveTime));
+    invoke("SettleSlidShapes", moveTime);
+}
+
+void ClassicHelp_Gameplay::SettleSlidShapes() {
+    const GamePlay* play = gameObject()->getComponent<GamePlay>();
+    const engine::RectTransform* held = play && play->isDragging ? play->currentShape.get() : nullptr;
+    for (int s = 0; s < 3; ++s) {
+        engine::GameObject* shape = shapeIn(s);
+        engine::RectTransform* rt = shape ? engine::RectTransform::of(shape) : nullptr;
+        if (rt && rt != held) GamePlay::drawAboveTray(rt, false);  // one in the player's hand stays lifted
+    }
 }
 
 void ClassicHelp_Gameplay::ChangeBlockColor() {

@@ -31,6 +31,7 @@ public:
         m.add("OnColumnComplete", &ClassicHelp_Gameplay::OnColumnComplete);
         m.add("ResetBlockContainer", &ClassicHelp_Gameplay::ResetBlockContainer);
         m.add("helpComplete", &ClassicHelp_Gameplay::helpComplete);
+        m.add("SettleSlidShapes", &ClassicHelp_Gameplay::SettleSlidShapes);
     }
 
     static constexpr const char* kHorizontal = "Horizontal";
@@ -71,8 +72,10 @@ public:
     void ResetBlockContainer();
     // Closes the tutorial screen, clears the tutorial flag and opens "Classic_HelpIntro_3".
     void helpComplete();
-    // Makes shape a child of slot and slides it to the slot's centre.
+    // Makes shape a child of slot and slides it to the slot's centre, drawn above the tray's cards on its way.
     void swapObject(engine::GameObject* slot, engine::GameObject* shape);
+    // The slid shapes, home, draw in their slots' places again (under the hand).
+    void SettleSlidShapes();
 
     // The slot's object (0 to 2) and the shape it holds.
     engine::GameObject* slot(int s) const;

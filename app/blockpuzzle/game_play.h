@@ -180,6 +180,8 @@ public:
     static bool ReadCellName(const std::string& name, int& row, int& column);
     // The cell object whose collider lies under the shape's anchor, or null.
     engine::GameObject* cellUnderAnchor(engine::RectTransform* shape) const;
+    // A lifted or sliding shape draws above the whole tray; back in its slot it draws in its slot's place again.
+    static void drawAboveTray(engine::RectTransform* shape, bool above);
 
 private:
     void moveShapeTo(engine::Vector2 fingerWorld);
@@ -187,7 +189,5 @@ private:
     bool following_ = false;  // lifted and not yet sent back or placed
     void dragTo(engine::PointerEventData& e);
     void returnShape();
-    // A lifted shape draws above the whole tray; back in its slot it draws in its slot's place again.
-    static void drawAboveTray(engine::RectTransform* shape, bool above);
     engine::Routine CheckAfterStart();
 };

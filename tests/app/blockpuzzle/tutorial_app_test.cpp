@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app_scenes.h"
@@ -15,7 +17,9 @@
 #include "blockpuzzle/fit_rule.h"
 #include "blockpuzzle/tutorial_board.h"
 #include "engine/backend/null/null_render_binding.h"
+#include "engine/render/draw_list.h"
 #include "engine/storage/assets.h"
+#include "engine/ui/ui_system.h"
 #include "shell/prefs_cipher.h"
 #include "tutorial_fixture.h"
 
@@ -157,6 +161,58 @@ TEST_F(TutorialInAppTest, AFreshInstallPlaysTheTutorialThenAClassicGameThatARest
     EXPECT_EQ(back.cells, played.cells);
     EXPECT_EQ(back.score, played.score);
     EXPECT_EQ(back.tray, played.tray);
+}
+
+// The place in this frame's draw order of the quad drawn centred on the object with a sprite named like `key`,
+// or -1.
+int drawIndexOf(const engine::DrawList& frame, engine::GameObject* go, std::string_view key) {
+    const engine::Vector3 w = go->transform()->position();
+    const engine::Vector2 at = engine::Camera::main()->worldToWindow({w.x, w.y});
+    const auto& quads = frame.quads();
+    for (int i = 0; i < int(quads.size()); ++i) {
+        const auto& q = quads[size_t(i)];
+        if (!q.sprite || q.sprite->key.find(key) == std::string::npos) continue;
+        const engine::Vector2 c = (q.corners[0] + q.corners[2]) * 0.5f;
+        if (std::abs(c.x - at.x) < 1.5f && std::abs(c.y - at.y) < 1.5f) return i;
+    }
+    return -1;
+}
+
+TEST_F(TutorialInAppTest, ShapesSlidingLeftAfterTheRowDrawOverTheCardsTheyCrossThenInTheirSlotsAgain) {
+    start();
+    ASSERT_TRUE(host.tap("UICanvas/MainScreen/Menu-Endless/btn-play-classic"));
+    host.step();
+    engine::GameObject* screen = GameController::instance->PeekWindow();
+    auto* help = screen->getComponent<ClassicHelp_Gameplay>();
+    ASSERT_NE(help, nullptr);
+    host.advance(2);
+    engine::GameObject* middle = help->shapeIn(1);
+    ASSERT_NE(middle, nullptr);
+    tutorial_test::dropShape(host, slotOf(screen, TutorialBoard::kRowSlot),
+                             help->blockManager->imageAt(TutorialBoard::kRowTarget.rowID,
+                                                         TutorialBoard::kRowTarget.columnId)
+                                 ->gameObject());
+    host.step(3);
+    ASSERT_EQ(help->shapeIn(0), middle) << "the middle shape moves to the left slot";
+
+    // Where each cell of the shape is drawn against the card of the slot it came from.
+    auto cellsAgainstCard = [&](engine::GameObject* card) {
+        engine::DrawList frame;
+        engine::UiSystem::of(host.world()).buildDrawList(frame);
+        const int cardAt = drawIndexOf(frame, card, "tray_slot");
+        EXPECT_GE(cardAt, 0);
+        std::set<int> sides;  // 1 drawn after the card, -1 before, 0 not found
+        engine::GameObject* box = middle->getComponent<Block>()->container();
+        for (int c = 0; c < box->childCount(); ++c) {
+            const int at = drawIndexOf(frame, box->child(c), "block");
+            sides.insert(at < 0 ? 0 : at > cardAt ? 1 : -1);
+        }
+        return sides;
+    };
+    for (int f = 0; f < 3; ++f, host.step(5))
+        EXPECT_EQ(cellsAgainstCard(slotOf(screen, 1)), std::set<int>{1}) << "sliding, frame " << f * 5;
+    host.advance(help->moveTime);
+    EXPECT_EQ(cellsAgainstCard(slotOf(screen, 1)), std::set<int>{-1}) << "home: drawn in the left slot's place";
 }
 
 TEST_F(TutorialInAppTest, TheFirstPlusPlayShowsTheIntroThenAPlusGame) {
