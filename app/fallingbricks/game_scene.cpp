@@ -215,8 +215,9 @@ engine::GameObject* BuildGameScene(engine::World& world) {
     // The field: the well, the shadow under the bricks, the bricks, all sharing the field's bottom-left.
     Node frame = content.child("FieldFrame").pos(-130, 0).size(kFieldW + 28, kFieldH + 28)
                      .sliced("fallingbricks/field_frame").raycastTarget(false);
+    // Cut at the well's edges: a brick spawned or resting above row 19 is not drawn over the frame.
     Node field = content.child("Field").pos(-130, 0).size(kFieldW, kFieldH).image("fallingbricks/field")
-                     .raycastTarget(false);
+                     .raycastTarget(false).mask();
     (void)frame;
     Node shadowLayer = field.child("ShadowLayer").stretch();
     Node shadow = shadowLayer.child("ShadowBrick").anchor({0, 0}).pivot({0, 0}).size(kCell, kCell);

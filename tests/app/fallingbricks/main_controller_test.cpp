@@ -2,7 +2,12 @@
 // clock at 60 frames a second.
 #include <gtest/gtest.h>
 
+#include "engine/backend/null/null_render_binding.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/key.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "fallingbricks/block_game_settings.h"
 #include "fallingbricks/end_game_panel.h"
 #include "fallingbricks/press_button.h"
@@ -259,6 +264,46 @@ TEST_F(GameTest, ABrickRestingAtRow20EndsTheGameOnceUnlessItCompletesARow) {
     EXPECT_TRUE(mc()->endGamePanel->gameObject()->activeSelf());
     EXPECT_FALSE(mc()->gameOverPanel->activeSelf());
     EXPECT_EQ(current(), b);  // nothing spawned after the end
+}
+
+TEST_F(GameTest, CellsAboveTheTopRowAreCutAtTheFieldsTopEdge) {
+    engine::NullRenderBinding render{host.world(), {720, 1280, 96, {}}};
+    start();
+    // An upright bar whose top two cells stand above row 19, as a fresh spawn can.
+    Brick* bar = control(5, {5, 19});
+    bar->normalSpeed = bar->speed = 100.f;
+    host.step();
+    const engine::Camera* camera = engine::Camera::main();
+    auto* field = engine::RectTransform::of(mc()->brickRegion->parent());
+    const engine::Vector2 fieldTop = camera->worldToWindow(field->getWorldCorners()[1].xy());
+
+    engine::DrawList frame;
+    engine::UiSystem::of(host.world()).buildDrawList(frame);
+    // The clip in force at each quad, by the quad's centre.
+    std::vector<std::pair<engine::Vector2, float>> clipTopAt;  // centre, top of the clip (or -inf)
+    std::vector<float> tops{-1e9f};
+    for (const engine::DrawCommand& c : frame.commands()) {
+        if (c.kind == engine::DrawKind::PushClip) tops.push_back(std::max(tops.back(), frame.clip(c).yMin()));
+        if (c.kind == engine::DrawKind::PopClip) tops.pop_back();
+        if (c.kind != engine::DrawKind::Quad) continue;
+        const auto& q = frame.quad(c);
+        clipTopAt.push_back({(q.corners[0] + q.corners[2]) * 0.5f, tops.back()});
+    }
+    int above = 0;
+    for (const auto& part : bar->parts) {
+        const auto corners = engine::RectTransform::of(part->image->gameObject())->getWorldCorners();
+        const engine::Vector2 at = camera->worldToWindow(((corners[0] + corners[2]) * 0.5f).xy());
+        if (at.y >= fieldTop.y) continue;
+        ++above;
+        bool cut = false, drawn = false;
+        for (const auto& [centre, top] : clipTopAt)
+            if (std::abs(centre.x - at.x) < 1.5f && std::abs(centre.y - at.y) < 1.5f) {
+                drawn = true;
+                cut = cut || top >= fieldTop.y - 0.5f;
+            }
+        EXPECT_TRUE(drawn && cut) << "cell " << part->pos.x << "," << part->pos.y;
+    }
+    EXPECT_GT(above, 0) << "the bar stands above the field";
 }
 
 TEST_F(GameTest, ABrickReachingRow20ThatCompletesARowClearsAndPlaysOn) {
