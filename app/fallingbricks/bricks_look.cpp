@@ -25,11 +25,7 @@ engine::ui::Node Screen(engine::World& world) {
 DialogController* Dialogs(engine::World& world) {
     auto* dc = world.createObject("DialogController")->addComponent<DialogController>();
     dc->baseDialogs.assign(size_t(DialogType::SkipLevel) + 1, "");
-    engine::ui::Node layer = engine::ui::canvas(world, "OverlayCanvas", nullptr, kDialogOverlaySortingOrder);
-    layer.get<engine::CanvasScaler>()->setScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
-    engine::ui::Node overlay = layer.child("Overlay").stretch().fill(dim);
-    overlay.image()->setEnabled(false);
-    overlay.add<DialogOverlay>();
+    BuildDialogOverlay(world, dim);
     return dc;
 }
 

@@ -1,6 +1,8 @@
 #include "shell/dialog_overlay.h"
 
 #include "engine/core/world.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/ui_builder.h"
 #include "shell/dialog_controller.h"
 
 void DialogOverlay::Awake() { overlayImage = getComponent<engine::Image>(); }
@@ -32,3 +34,11 @@ void DialogOverlay::HideOverlay() {
 }
 
 void DialogOverlay::OnSceneLoaded(int) { HideOverlay(); }
+
+void BuildDialogOverlay(engine::World& world, engine::Color dim) {
+    engine::ui::Node layer = engine::ui::canvas(world, "OverlayCanvas", nullptr, kDialogOverlaySortingOrder);
+    layer.get<engine::CanvasScaler>()->setScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
+    engine::ui::Node overlay = layer.child("Overlay").stretch().fill(dim);
+    overlay.image()->setEnabled(false);
+    overlay.add<DialogOverlay>();
+}

@@ -6,6 +6,10 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 
+#include "engine/math/color.h"
+
+namespace engine { class World; }
+
 // The overlay's canvas sits above the scenes' canvases and below the dialogs.
 inline constexpr int kDialogOverlaySortingOrder = 1000;
 
@@ -26,3 +30,7 @@ public:
 private:
     engine::ScopedConnection opened_, closed_, sceneLoaded_;
 };
+
+// A scene's dim layer: its own canvas at kDialogOverlaySortingOrder, covering the whole window in `dim`,
+// hidden until a dialog opens.
+void BuildDialogOverlay(engine::World& world, engine::Color dim);

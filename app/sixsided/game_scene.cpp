@@ -90,11 +90,7 @@ void BuildGameScene(engine::World& world) {
     dialogs->baseDialogs[int(DialogType::YesNo)] = "YesNo";
     dialogs->baseDialogs[int(DialogType::Ok)] = "Ok";
     dialogs->baseDialogs[int(DialogType::LevelGift)] = GiftDialog::kTemplate;
-    Node overlayCanvas = engine::ui::canvas(world, "OverlayCanvas", nullptr, kDialogOverlaySortingOrder);
-    overlayCanvas.get<engine::CanvasScaler>()->setScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
-    Node overlay = overlayCanvas.child("Overlay").stretch().fill(look::dim);
-    overlay.image()->setEnabled(false);
-    overlay.add<DialogOverlay>();
+    BuildDialogOverlay(world, look::dim);
 
     // The tray plate sits under the tray cells.
     canvas.child("TrayPlate").pos(0, kTrayY + 13.7f).size(660, 330).sliced("sixsided/ui/tray_plate").raycastTarget(false);

@@ -93,12 +93,7 @@ void BuildController(engine::World& world) {
     c->baseDialogs[size_t(DialogType::RewardedConfirm)] = RewardedDialog::kTemplate;
     c->baseDialogs[size_t(DialogType::Ok)] = "Ok";
     c->baseDialogs[size_t(DialogType::YesNo)] = "YesNo";
-
-    auto overlayCanvas = engine::ui::canvas(world, "OverlayCanvas", nullptr, kDialogOverlaySortingOrder);
-    overlayCanvas.get<engine::CanvasScaler>()->setScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
-    auto overlay = engine::ui::node(overlayCanvas, "Overlay").stretch().fill(look::dim);
-    overlay.image()->setEnabled(false);
-    overlay.add<DialogOverlay>();
+    BuildDialogOverlay(world, look::dim);
 }
 
 }  // namespace RilvoBall::GameDialogs

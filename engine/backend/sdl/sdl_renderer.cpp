@@ -262,7 +262,7 @@ void SdlRenderer::buildBase(const DrawList& list, std::size_t head, Color clear)
         if (base_) SDL_DestroyTexture(base_);
         // The window's own format, so drawing into it blends exactly as drawing on screen does.
         SDL_Window* window = SDL_RenderGetWindow(renderer_);
-        Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_RGB888;
+        Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_RGB888);
         base_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
         if (!base_) return;
         SDL_SetTextureBlendMode(base_, SDL_BLENDMODE_NONE);

@@ -99,7 +99,9 @@ TEST_P(ChallengeStars, AWinStoresStarsAndOpensTheNextLevel) {
     int shown = 0;
     for (auto& s : panel->stars) {
         shown += s->activeSelf();
-        if (s->activeSelf()) EXPECT_NEAR(s->transform()->localScale().x, 1.f, 1e-3f);  // grown in, at rest
+        if (s->activeSelf()) {
+            EXPECT_NEAR(s->transform()->localScale().x, 1.f, 1e-3f);  // grown in, at rest
+        }
     }
     EXPECT_EQ(shown, GetParam().stars);
     EXPECT_EQ(played("star_1"), 1);

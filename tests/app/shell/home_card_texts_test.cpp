@@ -66,7 +66,7 @@ protected:
         engine::assets::setRoot(QUARTET_SOURCE_ASSETS);
         const auto& [language, shape, unlocked] = GetParam();
         sdk::Localization::setLanguage(language);
-        render.setScreen({shape.width, shape.height, 96, {}});
+        render.setScreen({float(shape.width), float(shape.height), 96, {}});
         render.context().fontMetrics = &fonts;
         if (unlocked) storeUnlocked(host);
         registerHomeScreens(host.world());

@@ -325,7 +325,9 @@ TEST_P(BoardShipped, SolvedByDragsWithTheBallRunAndTheStoredBest) {
     EXPECT_EQ(host.settings().getInt("best_move" + suffix, -9), s.optimum);
     int expected = StarRating(level->mode, level->targetMove, s.optimum, std::min(s.optimumStars, 3));
     EXPECT_EQ(host.settings().getInt("num_star" + suffix, -9), expected);
-    if (level->mode == LevelMode::Classic) EXPECT_EQ(expected, 3);
+    if (level->mode == LevelMode::Classic) {
+        EXPECT_EQ(expected, 3);
+    }
     EXPECT_EQ(b->collectedStars, std::min(s.optimumStars, 3));
 }
 

@@ -187,7 +187,9 @@ TEST_F(GameScreenTest, WithoutAnInterstitialTheCountGrowsAndLaterLevelsAskForARa
         host.settings().setInt("levelRollPlayCount", 5);
         sdk::NativeBridge::resetToDesktop();
         play(c.level);
-        if (auto* ads = Tavik::AdHelper::instance.get()) ASSERT_FALSE(ads->IsInterstitialAdReady());
+        if (auto* ads = Tavik::AdHelper::instance.get()) {
+            ASSERT_FALSE(ads->IsInterstitialAdReady());
+        }
         screen()->OnBallToGoal();
         host.advance(0.6f);
         EXPECT_TRUE(winShowing()) << c.level;

@@ -31,7 +31,9 @@ TEST_P(BallShippedLevel, MeetsEveryRuleAndIsSolvedWithinItsTarget) {
     LevelReport r = CheckLevel(*level);
     for (const auto& p : r.problems) ADD_FAILURE() << "Level_" << index << ": " << p;
     ASSERT_GE(r.solve.optimum, 1);
-    if (level->mode == LevelMode::Classic) EXPECT_LE(r.solve.optimum, level->targetMove);
+    if (level->mode == LevelMode::Classic) {
+        EXPECT_LE(r.solve.optimum, level->targetMove);
+    }
 
     // The solver's slides, played on the record, connect the run.
     Level played = *level;
