@@ -7,7 +7,6 @@
 #include "engine/render/render_context.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "sdk/ads/banner_view.h"
 #include "services/ad_helper.h"
 
 float PlayAreaFit::FitScale(engine::Vector2 design, engine::Vector2 available) {
@@ -25,17 +24,18 @@ float PlayAreaFit::FitScale(engine::Vector2 design, engine::Vector2 available, f
 
 float PlayAreaFit::bannerHeight() const {
     Tavik::AdHelper* ads = Tavik::AdHelper::instance.get();
-    if (!ads || !ads->bannerView || !ads->bannerView->isLoaded()) return 0;
+    if (!ads) return 0;
     auto* context = world().service<engine::RenderContext>();
     engine::RectTransform* self = engine::RectTransform::of(gameObject());
     engine::RectTransform* parent = self ? self->parentRect() : nullptr;
     engine::Canvas* canvas = gameObject()->getComponentInParent<engine::Canvas>();
     canvas = canvas ? canvas->rootCanvas() : nullptr;
     if (!context || context->screen.width <= 0 || !parent || !canvas || canvas->scaleFactor() <= 0) return 0;
-    const engine::Rect banner = ads->bannerView->frameOn(context->screen);
+    const std::optional<float> bannerTop = ads->ShownBannerTop(context->screen);
+    if (!bannerTop) return 0;
     // Window pixels have y down: the parent's bottom edge lies below the banner's top by what it covers.
     const float bottom = canvas->windowMapping().apply({0, parent->getWorldCorners()[0].y}).y;
-    return std::max(0.f, bottom - banner.y) / canvas->scaleFactor();
+    return std::max(0.f, bottom - *bannerTop) / canvas->scaleFactor();
 }
 
 void PlayAreaFit::Fit() {

@@ -5,7 +5,6 @@
 #include "engine/core/world.h"
 #include "engine/render/render_context.h"
 #include "engine/ui/rect_transform.h"
-#include "sdk/ads/banner_view.h"
 #include "services/ad_helper.h"
 
 namespace Drobix {
@@ -32,8 +31,7 @@ void BannerClearance::LateUpdate() {
     if (pixelsPerUnit <= 0) return;
     float bannerPixels = 0;
     if (Tavik::AdHelper* ads = Tavik::AdHelper::instance.get())
-        if (ads->bannerView && ads->bannerView->isLoaded())
-            bannerPixels = std::max(0.f, screen.height - ads->bannerView->frameOn(screen).y);
+        if (std::optional<float> top = ads->ShownBannerTop(screen)) bannerPixels = std::max(0.f, screen.height - *top);
     const Fit fit = FitAbove(screen.height / pixelsPerUnit, bannerPixels / pixelsPerUnit, rt->sizeDelta().y);
     if (fit == applied_) return;
     applied_ = fit;

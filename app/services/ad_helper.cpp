@@ -226,6 +226,11 @@ void AdHelper::LoadRewardedAd() {
     rewardedAd->loadAd(sdk::AdRequest{});
 }
 
+std::optional<float> AdHelper::ShownBannerTop(const engine::ScreenMetrics& screen) const {
+    if (!bannerView || !bannerView->isLoaded()) return std::nullopt;
+    return bannerView->frameOn(screen).y;
+}
+
 bool AdHelper::IsRewardedAdReady() const { return rewardedAd && rewardedAd->isLoaded(); }
 
 void AdHelper::ShowRewardedAd() {

@@ -4,6 +4,7 @@
 // one closes, and passes the SDK's callbacks on as plain events. It also keeps the stamp of the last
 // interstitial ("lastad"). One instance lives for the whole run; a later copy removes itself.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -18,6 +19,9 @@ class InterstitialAd;
 class RewardedAd;
 struct InitializationStatus;
 }  // namespace sdk
+namespace engine {
+struct ScreenMetrics;
+}
 
 namespace Tavik {
 
@@ -50,6 +54,8 @@ public:
 
     // Replaces any banner with a new one at the bottom, sized by the screen's diagonal, and loads it.
     void LoadAndShowBannerAd();
+    // The window-pixel y of the shown banner's top edge on screen (none while no banner is loaded).
+    std::optional<float> ShownBannerTop(const engine::ScreenMetrics& screen) const;
     void BannerView_OnAdFailedToLoad(const std::string& message);
 
     // Replaces the interstitial (its handlers unhooked first) and loads a new one.

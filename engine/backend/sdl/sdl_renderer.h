@@ -1,6 +1,7 @@
 #pragma once
 // Draws draw lists with SDL_Renderer: SVG sprites rasterised at their drawn size (cached, LRU), PNGs loaded
-// once per revision of their sprite, geometry through SDL_RenderGeometry, text through SDL_ttf textures cached per string, font and size.
+// once per revision of their sprite, geometry through SDL_RenderGeometry, text through SDL_ttf textures cached
+// per string, font and size.
 #include <SDL.h>
 
 #include <cstddef>
